@@ -2,16 +2,27 @@
 #include <memory>
 
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace eng {
 
+class MemoryPreferenceStore;
+
 // The process-wide platform ports. The app installs the real ones at start-up; tests install
 // their own. Until something is installed, files() serves the local disk with the data folder
-// "data" and the writable folder "user-data" in the working directory.
+// "data" and the writable folder "user-data" in the working directory, and prefs() is an empty
+// store in memory that is never persisted.
 class Platform {
  public:
   static FileSystem& files();
   static void setFiles(std::shared_ptr<FileSystem> files);
+
+  static PreferenceStore& prefs();
+  static void setPrefs(std::shared_ptr<PreferenceStore> prefs);
+  // Installs a fresh, empty in-memory store and returns it (tests).
+  static std::shared_ptr<MemoryPreferenceStore> useMemoryPrefs();
+  // Installs the persistent store, <writable folder>/prefs.sqlite (the app).
+  static void useSqlitePrefs();
 };
 
 }  // namespace eng

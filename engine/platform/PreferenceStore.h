@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace eng {
+
+// A persistent map from text keys to int, float and text values. A key holds at most one value
+// of each kind. Sets are visible to reads at once but reach persistent storage only at save().
+class PreferenceStore {
+ public:
+  virtual ~PreferenceStore() = default;
+
+  virtual bool hasKey(const std::string& key) const = 0;  // a value of any kind
+  virtual std::optional<std::int32_t> getInt(const std::string& key) const = 0;
+  virtual std::optional<float> getFloat(const std::string& key) const = 0;
+  virtual std::optional<std::string> getString(const std::string& key) const = 0;
+
+  virtual void setInt(const std::string& key, std::int32_t value) = 0;
+  virtual void setFloat(const std::string& key, float value) = 0;
+  virtual void setString(const std::string& key, const std::string& value) = 0;
+
+  // Commits every pending set at once; false (pending sets kept for the next save) on failure.
+  virtual bool save() = 0;
+};
+
+}  // namespace eng
