@@ -1,0 +1,102 @@
+#include "solitaire/SOLLogic.h"
+
+#include "core/CardMasks.h"
+#include "core/Controller.h"
+#include "core/Suit.h"
+
+namespace VOK::SOLITAIRE {
+
+using CORE::Card;
+using CORE::Rank;
+
+void SOLLogic::Initialize() {
+  if (_Init) return;
+  _Init = true;
+  CORE::Controller& registry = CORE::Controller::Instance();
+  for (int i = 0; i < CORE::kRankCount; ++i) registry.SetRankValue(_ListIncreasingRank[i], i + 1);
+  registry.SetSuitValue(CORE::Suit::_Hearts, 3);
+  registry.SetSuitValue(CORE::Suit::_Diamonds, 2);
+  registry.SetSuitValue(CORE::Suit::_Clubs, 1);
+  registry.SetSuitValue(CORE::Suit::_Spade, 0);
+  _FillRunTable();
+}
+
+// Every run of consecutive ranks from ace up to king, without wrapping: 13 + 12 + ... + 1 = 91.
+void SOLLogic::_FillRunTable() {
+  for (int start = 0; start < CORE::kRankCount; ++start) {
+    std::uint64_t key = 0;
+    for (int end = start; end < CORE::kRankCount; ++end) {
+      key |= std::uint64_t{1} << static_cast<int>(_ListIncreasingRank[end]);
+      _DicMaskSequenceRank[key] = static_cast<std::int8_t>(end - start + 1);
+      ++_RunTableSize;
+    }
+  }
+}
+
+std::uint64_t SOLLogic::_RankSet(const std::vector<Card>& cards) {
+  std::uint64_t set = 0;
+  for (const Card& c : cards) set |= std::uint64_t{1} << static_cast<int>(c.RankIndex());
+  return set;
+}
+
+bool SOLLogic::_IsDecreasingSeq(const std::vector<Card>& seq) const {
+  if (seq.empty()) return true;
+  const int first = DecreasingPosition(seq[0].RankIndex());
+  for (std::size_t i = 1; i < seq.size(); ++i)
+    if (DecreasingPosition(seq[i].RankIndex()) != first + static_cast<int>(i)) return false;
+  return true;
+}
+
+bool SOLLogic::IsRed(const Card& card) const {
+  const std::uint64_t m = card.Mask();
+  return m != 0 && ((m & ~CORE::kDiamonds) == 0 || (m & ~CORE::kHearts) == 0);
+}
+
+bool SOLLogic::CheckSameSuit(std::uint64_t mask) const {
+  if (mask == 0) return false;
+  for (std::uint64_t suit : {CORE::kSpades, CORE::kClubs, CORE::kDiamonds, CORE::kHearts})
+    if ((mask & ~suit) == 0) return true;
+  return false;
+}
+
+bool SOLLogic::CheckSequenceSameSuit(const SOLCollection& collection) const {
+  if (!_Init || !CheckSameSuit(collection.Mask())) return false;
+  return SequenceLength(_RankSet(collection.GetCards())) == collection.Size();
+}
+
+bool SOLLogic::CanMakeSequenceSameSuit(const SOLCollection& sequence, const Card& card) const {
+  if (!_Init || !CheckSameSuit(sequence.Mask() | card.Mask())) return false;
+  const std::uint64_t k = _RankSet(sequence.GetCards());
+  const std::uint64_t k2 = k | (std::uint64_t{1} << static_cast<int>(card.RankIndex()));
+  const int before = SequenceLength(k);
+  const int after = SequenceLength(k2);
+  return before != 0 && after != 0 && after - before == 1;
+}
+
+bool SOLLogic::CheckSequenceRedAndBlack(const SOLCollection& collection) const {
+  const std::vector<Card>& cards = collection.GetCards();
+  if (cards.empty()) return false;
+  if (cards.size() == 1) return true;
+  const bool referenceRed = IsRed(cards[0]);
+  std::uint64_t ranks = 0;
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    if (IsRed(cards[i]) != (referenceRed == (i % 2 == 0))) return false;
+    ranks |= std::uint64_t{1} << static_cast<int>(cards[i].RankIndex());
+  }
+  if (SequenceLength(ranks) != collection.Size()) return false;
+  return _IsDecreasingSeq(cards);
+}
+
+bool SOLLogic::CanMakeSequenceRedAndBlack(SOLCollection& sequence, const Card& card) const {
+  sequence.Add(card);
+  return CheckSequenceRedAndBlack(sequence);
+}
+
+bool SOLLogic::FollowsRedAndBlack(const Card& above, const Card& below) {
+  const bool aboveRed = (above.Mask() & CORE::kRed) != 0;
+  const bool belowRed = (below.Mask() & CORE::kRed) != 0;
+  return aboveRed != belowRed &&
+         DecreasingPosition(below.RankIndex()) == DecreasingPosition(above.RankIndex()) + 1;
+}
+
+}  // namespace VOK::SOLITAIRE
