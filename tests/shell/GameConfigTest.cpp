@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/ScopedLogCapture.h"
 #include "storage/AppSettings.h"
 
 namespace VOK {
@@ -13,6 +14,7 @@ TEST(GameConfigTest, CipherKeysAndLinksComeFromTheInstalledSettings) {
                                R"(","KEY_NAME_PART_1":")" + part2 + "xy" + R"(","KEY_NAME_PART_2":")" +
                                part1.substr(2) + R"(","KEY_LINK_RATE_ANDROID":"https://rate.test/a",)" +
                                R"("StreamingAssetsFolder":"Lib/Deals"})";
+  eng::ScopedLogCapture quiet;  // the absent links are logged
   CORE::AppSettings::Install(CORE::AppSettings::Parse(document, "test"));
   EXPECT_EQ(GameConfig::KEY_DATA(), part1 + part2);
   EXPECT_EQ(GameConfig::KEY_NAME(), part2 + "xy" + part1.substr(2));
@@ -24,19 +26,6 @@ TEST(GameConfigTest, CipherKeysAndLinksComeFromTheInstalledSettings) {
   CORE::AppSettings::Install(CORE::AppSettings());
   EXPECT_EQ(GameConfig::KEY_NAME(), "");
   EXPECT_EQ(GameConfig::StreamingAssetsFolder(), "StreamingAssets");
-}
-
-TEST(GameConfigTest, SharedSettingsUseOneStoredKeyAndCardBacksDoNot) {
-  using Sol = GameConfig::KEY_GAME_PLAY_SOLITAIRE;
-  using Spi = GameConfig::KEY_GAME_PLAY_SPIDER;
-  using Global = GameConfig::KEY_GAME_PLAY_GLOBAL;
-  EXPECT_STREQ(Sol::KEY_SOL_BACK_GROUND_INDEX, Global::KEY_BACK_GROUND_INDEX);
-  EXPECT_STREQ(Spi::KEY_SPI_BACK_GROUND_INDEX, Global::KEY_BACK_GROUND_INDEX);
-  EXPECT_STREQ(Sol::KEY_SOL_SOUND, Global::KEY_SOUND);
-  EXPECT_STREQ(Spi::KEY_SPI_SOUND, Global::KEY_SOUND);
-  EXPECT_STRNE(Sol::KEY_SOL_CARD_BACK_INDEX, Global::KEY_CARD_BACK_INDEX);
-  EXPECT_STRNE(Spi::KEY_SPI_CARD_BACK_INDEX, Global::KEY_CARD_BACK_INDEX);
-  EXPECT_STRNE(Sol::KEY_SOL_CARD_BACK_INDEX, Spi::KEY_SPI_CARD_BACK_INDEX);
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+
+#include "shell/Game.h"
+#include "solitaire_play/SOLRules.h"
+#include "spider/SPIType.h"
+
+namespace VOK {
+namespace CORE {
+class IOManager;
+}
+
+// App-wide settings: the game chosen in the menu (in memory only) and the stored settings all
+// screens share. Every getter reads the store, so a value a game wrote under a shared key is seen
+// at once; every setter saves at once.
+class DataGameManager {
+ public:
+  static DataGameManager& Instance();
+
+  explicit DataGameManager(CORE::IOManager& io);
+
+  void SetGame(Game game) { _gameChoose = game; }
+  Game GetGame() const { return _gameChoose; }
+
+  void SetSound(bool value);
+  bool GetSound();
+  void SetBackGround(std::int32_t index);
+  std::int32_t GetBackGround();
+  void SetCardBack(std::int32_t index);
+  std::int32_t GetCardBack();
+
+  // 0 for a value outside the enumeration, without touching the store.
+  std::int32_t GetHighScore(SOLITAIRE::SOLRules rules);
+  std::int32_t GetHighScore(SPIDER::SPIType type);
+
+ private:
+  CORE::IOManager& _io;
+  Game _gameChoose = Game::SOLITAIRE;
+};
+
+}  // namespace VOK
