@@ -28,26 +28,37 @@ void PreferenceStoreBase::Values::mergeFrom(const Values& other) {
 }
 
 bool PreferenceStoreBase::hasKey(const std::string& key) const {
+  ++reads_;
   return holds(pending_, key) || holds(committed_, key);
 }
 
 std::optional<std::int32_t> PreferenceStoreBase::getInt(const std::string& key) const {
+  ++reads_;
   return find(pending_.ints, committed_.ints, key);
 }
 
 std::optional<float> PreferenceStoreBase::getFloat(const std::string& key) const {
+  ++reads_;
   return find(pending_.floats, committed_.floats, key);
 }
 
 std::optional<std::string> PreferenceStoreBase::getString(const std::string& key) const {
+  ++reads_;
   return find(pending_.strings, committed_.strings, key);
 }
 
-void PreferenceStoreBase::setInt(const std::string& key, std::int32_t value) { pending_.ints[key] = value; }
+void PreferenceStoreBase::setInt(const std::string& key, std::int32_t value) {
+  ++writes_;
+  pending_.ints[key] = value;
+}
 
-void PreferenceStoreBase::setFloat(const std::string& key, float value) { pending_.floats[key] = value; }
+void PreferenceStoreBase::setFloat(const std::string& key, float value) {
+  ++writes_;
+  pending_.floats[key] = value;
+}
 
 void PreferenceStoreBase::setString(const std::string& key, const std::string& value) {
+  ++writes_;
   pending_.strings[key] = value;
 }
 

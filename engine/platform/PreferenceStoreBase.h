@@ -30,6 +30,10 @@ class PreferenceStoreBase : public PreferenceStore {
 
   bool save() override;
 
+  // Traffic since the store was made: reads of any kind, and sets.
+  int readCount() const { return reads_; }
+  int writeCount() const { return writes_; }
+
  protected:
   // Writes pending to persistent storage as one all-or-nothing step.
   virtual bool commit(const Values& pending) = 0;
@@ -42,6 +46,8 @@ class PreferenceStoreBase : public PreferenceStore {
  private:
   Values committed_;
   Values pending_;
+  mutable int reads_ = 0;
+  int writes_ = 0;
 };
 
 }  // namespace eng
