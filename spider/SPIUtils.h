@@ -1,0 +1,67 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/Utils.h"
+#include "spider/SPIPileName.h"
+
+namespace VOK::SPIDER {
+
+using SPIAction = std::pair<SPIPileName, SPIPileName>;
+
+// One Spider library record in text form.
+struct SPIGameRecord {
+  std::string deal;     // card indices, comma separated
+  std::string actions;  // solution action indices
+  std::string steps;    // solution steps whose move carries only the top card
+};
+
+// The records of one library file in file order, or why the file was refused.
+struct SPIGameFile {
+  std::vector<SPIGameRecord> records;
+  std::string error;  // empty when the whole file was read
+  bool Ok() const { return error.empty(); }
+};
+
+// The Spider action table, the library record reader and Spider's shuffle.
+class SPIUtils : public CORE::Utils {
+ public:
+  static constexpr int kActionCount = 171;
+  static constexpr int kStockAction = 170;
+
+  // The (from, to) pair of an action index; (Stock, Stock) for an index outside the table.
+  static SPIAction GetAction(int actionIndex);
+  // The action index of a (from, to) pair, or -1 when the table has none.
+  static int GetActionIndex(SPIPileName from, SPIPileName to);
+
+  // size bytes from offset, each in decimal, separated by ",".
+  static std::string ArrayToStringWithComma(std::span<const std::uint8_t> arr, std::size_t offset,
+                                            std::size_t size);
+  // Every record of one library file. A file that ends inside a record or repeats a deal is
+  // refused as a whole: no records and the reason in error.
+  static SPIGameFile LoadGame(std::span<const std::uint8_t> data);
+
+  // Splits text at ",", dropping empty parts, and parses each part as a decimal integer.
+  // False when a part is not a number or there are more than maxParts parts.
+  static bool ParseCommaInts(std::string_view text, std::size_t maxParts, std::vector<int>& values);
+  static constexpr std::size_t kNoPartLimit = static_cast<std::size_t>(-1);
+
+  // Randomize with Spider's own call counter.
+  template <class T>
+  static std::vector<T> SPIRandomize(std::vector<T>& list) {
+    return Shuffled(list, _SPICallCount);
+  }
+
+  static const std::array<SPIAction, kActionCount> _DicMatch;
+
+ private:
+  static inline int _SPICallCount = 0;
+};
+
+}  // namespace VOK::SPIDER
