@@ -112,5 +112,14 @@ TEST(SqlitePreferenceStoreTest, UncreatableDatabaseKeepsValuesInMemoryOnly) {
   EXPECT_EQ(store.getInt("k"), 1);
 }
 
+TEST(SqlitePreferenceStoreTest, AppStoreLivesInTheWritableFolder) {
+  cardolia_test::TestFolder folder;
+  Platform::useSqlitePrefs();
+  Platform::prefs().setInt("k", 4);
+  EXPECT_TRUE(Platform::prefs().save());
+  Platform::useMemoryPrefs();
+  EXPECT_EQ(SqlitePreferenceStore(folder.file("prefs.sqlite")).getInt("k"), 4);
+}
+
 }  // namespace
 }  // namespace eng
