@@ -140,7 +140,7 @@ bool SOLDeck::_FitsTableau(SOLPileName tableau, const Card& card) const {
   const auto& cards = Pile(tableau);
   if (cards.empty()) return card.RankIndex() == Rank::_King;
   const Card& top = cards.back();
-  if (_dicCardState[static_cast<std::size_t>(top.Index())] != SOLCardState::Up) return true;  // a lone card is a run
+  if (!_IsUp(top)) return true;  // a lone card is a run
   return SOLLogic::Instance().IsInitialized() && SOLLogic::FollowsRedAndBlack(top, card);
 }
 
@@ -158,23 +158,25 @@ bool SOLDeck::CanMoveAction(int actionIndex) const {
   return CanMoveCount(from, to) > 0;
 }
 
+// The source's Up run always goes down by one rank per card, so the one card that can lead the
+// move sits at a known distance below the top: no scan of the run is needed.
 int SOLDeck::_CanMoveFromTableauTo(SOLPileName from, SOLPileName to) const {
-  if (from == to) return 0;
   const auto& source = Pile(from);
-  const int start = _OpenStart(source);
-  const int open = static_cast<int>(source.size()) - start;
-  if (open == 0) return 0;
+  if (from == to || source.empty() || !_IsUp(source.back())) return 0;
   if (IsFoundation(to)) return _FitsFoundation(to, source.back()) ? 1 : 0;
   if (!IsTableau(to)) return 0;
   const auto& target = Pile(to);
-  if (target.empty()) return source[start].RankIndex() == Rank::_King ? open : 0;
-  const Card& top = target.back();
-  if (_dicCardState[static_cast<std::size_t>(top.Index())] != SOLCardState::Up) return open;  // a lone card is a run
-  if (!SOLLogic::Instance().IsInitialized()) return 0;
-  // The source run goes down by one rank per card, so at most one of its cards can follow the top.
-  const int i = SOLLogic::DecreasingPosition(top.RankIndex()) + 1 - SOLLogic::DecreasingPosition(source[start].RankIndex());
-  if (i < 0 || i >= open) return 0;
-  return SOLLogic::FollowsRedAndBlack(top, source[start + i]) ? open - i : 0;
+  const int top = static_cast<int>(source.size()) - 1;
+  const int topPosition = SOLLogic::DecreasingPosition(source.back().RankIndex());
+  if (target.empty()) {
+    const int king = top - topPosition;
+    const bool leadsRun = king >= 0 && _IsUp(source[king]) && (king == 0 || !_IsUp(source[king - 1]));
+    return leadsRun && source[king].RankIndex() == Rank::_King ? top - king + 1 : 0;
+  }
+  if (!_IsUp(target.back())) return top - _OpenStart(source) + 1;  // a lone card is a run
+  const int lead = top - (topPosition - SOLLogic::DecreasingPosition(target.back().RankIndex()) - 1);
+  if (lead < 0 || lead > top || !_IsUp(source[lead])) return 0;
+  return _FitsTableau(to, source[lead]) ? top - lead + 1 : 0;
 }
 
 int SOLDeck::_CanMoveFromFoundationTo(SOLPileName from, SOLPileName to) const {

@@ -70,6 +70,9 @@ class SOLDeck {
  private:
   std::vector<CORE::Card>& _Pile(SOLPileName pile) { return _dicPileName[static_cast<int>(pile)]; }
   SOLCardState& _State(const CORE::Card& card) { return _dicCardState[static_cast<std::size_t>(card.Index())]; }
+  bool _IsUp(const CORE::Card& card) const {
+    return _dicCardState[static_cast<std::size_t>(card.Index())] == SOLCardState::Up;
+  }
   // Position of the lowest card of the Up run at the top of a pile.
   int _OpenStart(const std::vector<CORE::Card>& cards) const;
   bool _FitsFoundation(SOLPileName foundation, const CORE::Card& card) const;

@@ -73,18 +73,23 @@ bool SOLLogic::CanMakeSequenceSameSuit(const SOLCollection& sequence, const Card
   return before != 0 && after != 0 && after - before == 1;
 }
 
+// One pass: colours alternate, each card is one rank below the one before (which also makes the
+// ranks distinct), and the rank set is in the run table (empty until Initialize).
 bool SOLLogic::CheckSequenceRedAndBlack(const SOLCollection& collection) const {
   const std::vector<Card>& cards = collection.GetCards();
   if (cards.empty()) return false;
   if (cards.size() == 1) return true;
-  const bool referenceRed = IsRed(cards[0]);
+  const bool firstRed = (cards[0].Mask() & CORE::kRed) != 0;
+  const int firstPosition = DecreasingPosition(cards[0].RankIndex());
   std::uint64_t ranks = 0;
   for (std::size_t i = 0; i < cards.size(); ++i) {
-    if (IsRed(cards[i]) != (referenceRed == (i % 2 == 0))) return false;
-    ranks |= std::uint64_t{1} << static_cast<int>(cards[i].RankIndex());
+    const Card& c = cards[i];
+    const bool red = (c.Mask() & CORE::kRed) != 0;
+    if (red != (firstRed == (i % 2 == 0))) return false;
+    if (DecreasingPosition(c.RankIndex()) != firstPosition + static_cast<int>(i)) return false;
+    ranks |= std::uint64_t{1} << static_cast<int>(c.RankIndex());
   }
-  if (SequenceLength(ranks) != collection.Size()) return false;
-  return _IsDecreasingSeq(cards);
+  return SequenceLength(ranks) == collection.Size();
 }
 
 bool SOLLogic::CanMakeSequenceRedAndBlack(SOLCollection& sequence, const Card& card) const {
