@@ -7,6 +7,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev
   libcpp-httplib-dev libzip-dev libpng-dev fonts-dejavu-core
+  libcairo2-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

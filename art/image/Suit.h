@@ -1,0 +1,24 @@
+#pragma once
+#include <cairo.h>
+
+#include <array>
+#include <string>
+
+#include "art/image/Color.h"
+
+namespace art {
+
+enum class Suit { Spade, Club, Diamond, Heart };
+
+inline constexpr std::array<Suit, 4> kSuits = {Suit::Spade, Suit::Club, Suit::Diamond, Suit::Heart};
+
+std::string suitName(Suit suit);
+bool isRed(Suit suit);
+// The ink colour of the suit: a warm red or a soft black.
+Color suitColor(Suit suit);
+// Appends the suit symbol, centred on (cx, cy) and `size` tall, to the current path.
+void suitPath(cairo_t* cr, Suit suit, double cx, double cy, double size);
+// Fills the suit symbol in its own colour with a faint top highlight.
+void drawSuit(cairo_t* cr, Suit suit, double cx, double cy, double size, double rotation = 0);
+
+}  // namespace art
