@@ -33,8 +33,10 @@ bool LocalFileSystem::writeFile(const std::string& path, const Bytes& data) {
     if (!out.flush()) return false;
   }
   fs::rename(temp, target, ec);
-  if (ec) fs::remove(temp, ec);
-  return !ec;
+  if (!ec) return true;
+  std::error_code cleanup;
+  fs::remove(temp, cleanup);
+  return false;
 }
 
 bool LocalFileSystem::exists(const std::string& path) const {
