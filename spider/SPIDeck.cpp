@@ -82,6 +82,7 @@ SPIDeck::CardList SPIDeck::GetCards(int count) {
 
 void SPIDeck::_Reset() {
   for (CardList& pile : _dicPileName) pile.clear();
+  _openCount.fill(0);
   _dicCardState.fill(SPICardState::Down);
   _listKnownAction.clear();
   _initCardsList.clear();
@@ -161,6 +162,7 @@ void SPIDeck::_GenCardForPile(std::span<const SPICard> list) {
       SetState(list[p], SPICardState::Down);
     }
     if (!pile.empty()) SetState(pile.back(), SPICardState::Up);
+    _openCount[t] = pile.empty() ? 0 : 1;
   }
   if (list.size() - p < 2) return;  // a single leftover card is not dealt
   CardList& stock = MutablePile(SPIPileName::Stock);
@@ -171,8 +173,7 @@ void SPIDeck::_GenCardForPile(std::span<const SPICard> list) {
 }
 
 std::span<const SPICard> SPIDeck::getOpenCards(SPIPileName pileName) const {
-  const std::span<const SPICard> cards(Pile(pileName));
-  return cards.last(TailWhile(cards, [this](SPICard c) { return CardState(c) == SPICardState::Up; }));
+  return std::span<const SPICard>(Pile(pileName)).last(_openCount[Number(pileName)]);
 }
 
 std::span<const SPICard> SPIDeck::getOpenAndSeenCards(SPIPileName pileName) const {
@@ -241,6 +242,7 @@ bool SPIDeck::_MoveFromTableauTo(SPIPileName from, SPIPileName to, bool moveOneC
   if (!source.empty()) SetState(source.back(), SPICardState::Up);
   if (IsFoundation(to)) {
     for (const SPICard& card : target) SetState(card, SPICardState::Done);
+    _openCount[Number(to)] = 0;
   } else {
     _Remark(to);
   }
@@ -268,9 +270,9 @@ void SPIDeck::_Remark(SPIPileName pile) {
   for (const SPICard& card : faceUp) {
     if (CardState(card) == SPICardState::Up) SetState(card, SPICardState::Seen);
   }
-  for (const SPICard& card : faceUp.last(SPILogic::LastRunLength(faceUp))) {
-    SetState(card, SPICardState::Up);
-  }
+  const std::size_t run = SPILogic::LastRunLength(faceUp);
+  for (const SPICard& card : faceUp.last(run)) SetState(card, SPICardState::Up);
+  _openCount[Number(pile)] = static_cast<std::uint8_t>(run);
 }
 
 bool SPIDeck::DoAction(int step, SPIPileName& from, SPIPileName& to) {

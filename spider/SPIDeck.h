@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <set>
 #include <span>
 #include <string_view>
@@ -57,7 +58,8 @@ class SPIDeck {
   // All eight foundations hold a finished run.
   bool IsWon() const;
 
-  // The Up cards of a pile (its movable run), and its face-up cards, bottom first.
+  // The Up cards of a pile (its movable run, always at its top), and its face-up cards,
+  // bottom first.
   std::span<const SPICard> getOpenCards(SPIPileName pileName) const;
   std::span<const SPICard> getOpenAndSeenCards(SPIPileName pileName) const;
   bool IsEachTableausNotEmpty() const;
@@ -103,6 +105,8 @@ class SPIDeck {
   SPIType _drawType = SPIType::SPIOneSuit;
   std::array<SPICardState, SPICard::kIndexCount> _dicCardState{};
   std::array<CardList, kSPIPileCount> _dicPileName;
+  // The number of Up cards at the top of each pile, kept with the states for the move checks.
+  std::array<std::uint8_t, kSPIPileCount> _openCount{};
   CardList _cards;
 };
 

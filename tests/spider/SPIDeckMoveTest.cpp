@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <set>
+
 #include "spider/SPIDeck.h"
+#include "spider/SPILogic.h"
+#include "spider/SPIUtils.h"
 #include "tests/spider/SPIDealBuilder.h"
 
 namespace VOK::SPIDER {
@@ -216,6 +222,60 @@ TEST(SPIDeckMoveTest, NothingMovesFromAFoundation) {
     EXPECT_FALSE(deck.Move(P::Foundation3, to));
   }
   EXPECT_EQ(deck.Pile(P::Foundation3).size(), 13u);
+}
+
+// The marking, checked against the states and the plain run rule after every move of a seeded
+// random four-suit game.
+void ExpectMarkingHolds(const SPIDeck& deck, int move) {
+  std::set<int> indices;
+  for (int p = 0; p < kSPIPileCount; ++p) {
+    const P pile = static_cast<P>(p);
+    const auto& cards = deck.Pile(pile);
+    indices.insert(cards.size() > 0 ? cards.front().Index() : -1);
+    std::vector<SPICard> up, faceUp;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      indices.insert(cards[i].Index());
+      const SPICardState state = deck.CardState(cards[i]);
+      if (state == SPICardState::Up) up.push_back(cards[i]);
+      if (state == SPICardState::Up || state == SPICardState::Seen) faceUp.push_back(cards[i]);
+      if (i > 0 && state == SPICardState::Down && IsTableau(pile)) {
+        ASSERT_EQ(deck.CardState(cards[i - 1]), SPICardState::Down) << "move " << move;
+      }
+    }
+    if (!IsTableau(pile)) continue;
+    ASSERT_EQ(Names(deck.getOpenCards(pile)), Names(up)) << "move " << move;
+    ASSERT_EQ(Names(up), Names(SPILogic::Instance().GetLastLongestSequenceInSuit(faceUp)))
+        << "move " << move;
+    ASSERT_EQ(cards.empty(), up.empty()) << "move " << move;
+  }
+  indices.erase(-1);
+  ASSERT_EQ(indices.size(), 104u) << "move " << move;
+}
+
+TEST(SPIDeckMoveTest, RandomPlayKeepsTheMarking) {
+  SPIDeck deck(SPIType::SPIFourSuit);
+  std::vector<int> indices;
+  for (const SPICard& card : deck.AvaliableCards()) indices.push_back(card.Index());
+  std::sort(indices.begin(), indices.end());
+  std::mt19937 rng(7);
+  std::shuffle(indices.begin(), indices.end(), rng);
+  std::string deal;
+  for (const int i : indices) deal += (deal.empty() ? "" : ",") + std::to_string(i);
+  ASSERT_TRUE(deck.ResetFromClearString(deal, "", "", SPIType::SPIFourSuit));
+  int move = 0;
+  for (; move < 300; ++move) {
+    ExpectMarkingHolds(deck, move);
+    std::vector<int> legal;
+    for (int a = 0; a < SPIUtils::kActionCount; ++a) {
+      const auto [from, to] = SPIUtils::GetAction(a);
+      if (!deck.CanMove(from, to).empty()) legal.push_back(a);
+    }
+    if (legal.empty()) break;
+    const auto [from, to] = SPIUtils::GetAction(legal[rng() % legal.size()]);
+    ASSERT_TRUE(deck.Move(from, to, rng() % 4 == 0)) << "move " << move;
+  }
+  EXPECT_EQ(move, 300);
+  EXPECT_TRUE(deck.CardsInStock().empty());
 }
 
 }  // namespace
