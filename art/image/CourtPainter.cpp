@@ -382,9 +382,9 @@ void CourtPainter::paintHeadwear(cairo_t* cr, int rank, Suit suit, const Style& 
     cairo_save(cr);
     cairo_translate(cr, kHeadX + 6, kHeadY - 46);
     cairo_rotate(cr, -0.12);
-    cairo_move_to(cr, 10, -10);
-    cairo_curve_to(cr, 60, -60, 110, -70, 120, -96);
-    cairo_curve_to(cr, 100, -50, 60, -30, 20, -2);
+    cairo_move_to(cr, 10, -14);
+    cairo_curve_to(cr, 18, -52, 50, -70, 78, -62);
+    cairo_curve_to(cr, 62, -44, 42, -24, 24, -6);
     cairo_close_path(cr);
     Color::hex(0xf2e6c4).use(cr);
     cairo_fill_preserve(cr);

@@ -12,7 +12,8 @@ namespace art {
 namespace {
 
 constexpr double kIndexX = 66;         // centre of the index column
-constexpr double kIndexBaseline = 120;  // baseline of the rank
+constexpr double kIndexTop = 22;       // top of the rank's ink
+constexpr double kIndexBottom = 128;   // lowest the rank's ink may reach
 constexpr double kIndexSize = 132;     // font size of the rank
 constexpr double kIndexWidth = 112;    // widest rank ink; "10" is squeezed to it
 constexpr double kIndexSuitY = 166;
@@ -49,7 +50,7 @@ void FacePainter::paint(Canvas& canvas, int rank, Suit suit) const {
 
 void FacePainter::paintIndex(cairo_t* cr, int rank, Suit suit) const {
     text::useFont(cr, text::Font::SansBold, kIndexSize);
-    text::centredPath(cr, rankName(rank), kIndexX, kIndexBaseline, kIndexWidth);
+    text::fittedPath(cr, rankName(rank), kIndexX, kIndexTop, kIndexBottom, kIndexWidth);
     suitColor(suit).use(cr);
     cairo_fill(cr);
     drawSuit(cr, suit, kIndexX, kIndexSuitY, kIndexSuitSize);

@@ -21,21 +21,24 @@ void LogoPainter::paint(Canvas& canvas) const {
 
 void LogoPainter::paintFan(cairo_t* cr) const {
     const Suit order[4] = {Suit::Club, Suit::Diamond, Suit::Spade, Suit::Heart};
+    const double w = 136, h = 190, r = 16;
     for (int i = 0; i < 4; ++i) {
         cairo_save(cr);
-        cairo_translate(cr, kWidth / 2.0, 330);
-        cairo_rotate(cr, (i - 1.5) * 0.28);
-        cairo_translate(cr, 0, -150);
-        shapes::roundedRect(cr, -62 + 4, -86 + 6, 124, 172, 14);
+        cairo_translate(cr, kWidth / 2.0, 350);
+        cairo_rotate(cr, (i - 1.5) * 0.3);
+        cairo_translate(cr, 0, -200);
+        shapes::roundedRect(cr, -w / 2 + 4, -h / 2 + 6, w, h, r);
         cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
         cairo_fill(cr);
-        shapes::roundedRect(cr, -62, -86, 124, 172, 14);
-        shapes::fillVertical(cr, -86, 86, Color::hex(0xffffff), Color::hex(0xefece4));
-        shapes::roundedRect(cr, -62, -86, 124, 172, 14);
+        shapes::roundedRect(cr, -w / 2, -h / 2, w, h, r);
+        shapes::fillVertical(cr, -h / 2, h / 2, Color::hex(0xffffff), Color::hex(0xefece4));
+        shapes::roundedRect(cr, -w / 2, -h / 2, w, h, r);
         Color::hex(0x9ea3ad).use(cr);
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
-        drawSuit(cr, order[i], 0, -18, 76);
+        // Each card shows its suit in the corner the next card leaves uncovered.
+        drawSuit(cr, order[i], -w / 2 + 30, -h / 2 + 34, 44);
+        if (i == 3) drawSuit(cr, order[i], 6, 4, 90);
         cairo_restore(cr);
     }
 }

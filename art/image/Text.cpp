@@ -29,4 +29,18 @@ void centredPath(cairo_t* cr, const std::string& s, double cx, double y, double 
     cairo_restore(cr);
 }
 
+void fittedPath(cairo_t* cr, const std::string& s, double cx, double top, double bottom,
+                double maxWidth) {
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, s.c_str(), &e);
+    const double sx = e.width > maxWidth ? maxWidth / e.width : 1.0;
+    const double sy = e.height > bottom - top ? (bottom - top) / e.height : 1.0;
+    cairo_save(cr);
+    cairo_translate(cr, cx, top);
+    cairo_scale(cr, sx, sy);
+    cairo_move_to(cr, -e.x_bearing - e.width / 2, -e.y_bearing);
+    cairo_text_path(cr, s.c_str());
+    cairo_restore(cr);
+}
+
 }  // namespace art::text

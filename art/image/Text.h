@@ -14,4 +14,9 @@ double inkWidth(cairo_t* cr, const std::string& s);
 // squeezed horizontally when wider than maxWidth (0: no limit).
 void centredPath(cairo_t* cr, const std::string& s, double cx, double y, double maxWidth = 0);
 
+// Appends the outline of `s` with its ink top at `top`, centred on cx, shrunk to fit within
+// maxWidth and within the height down to `bottom` (so descenders like J's hook stay in the box).
+void fittedPath(cairo_t* cr, const std::string& s, double cx, double top, double bottom,
+                double maxWidth);
+
 }  // namespace art::text

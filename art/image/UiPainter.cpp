@@ -137,7 +137,7 @@ void UiPainter::paintGlow(Canvas& canvas, double cardWidth, double cardHeight,
             const double qx = std::max(std::abs(x + 0.5 - cx) - hx, 0.0);
             const double qy = std::max(std::abs(y + 0.5 - cy) - hy, 0.0);
             const double d = std::hypot(qx, qy) - radius;  // signed distance to the card edge
-            double a = d < 0 ? 0.9 : 0.9 * std::pow(std::max(0.0, 1 - d / spread), 2.2);
+            double a = d < 0 ? 1.0 : std::pow(std::max(0.0, 1 - d / spread), 1.6);
             if (d < -14) a = 0;  // leave the card itself clear
             else if (d < 0) a *= (d + 14) / 14;
             const auto alpha = static_cast<uint32_t>(a * 255);

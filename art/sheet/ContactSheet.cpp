@@ -61,8 +61,10 @@ void ContactSheet::render(const std::string& outPath) const {
         }
         y += h + 2 * kGap;
     }
-    Canvas cropped(kWidth, static_cast<int>(y));
+    Canvas cropped(static_cast<int>(kWidth * scale_), static_cast<int>(y * scale_));
+    cairo_scale(cropped.cr(), scale_, scale_);
     cairo_set_source_surface(cropped.cr(), canvas.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cropped.cr()), CAIRO_FILTER_GOOD);
     cairo_paint(cropped.cr());
     cropped.save(outPath, true);
 }
