@@ -39,6 +39,19 @@ SoundBank::Effect SoundBank::make(int index) const {
     return {names()[index], index, std::move(wave)};
 }
 
+Wave SoundBank::cardLanding(uint32_t seed, double slideSeconds, double slideCutoff,
+                            double slideGain, double snapHz, double thumpHz, double peak) const {
+    // A card sliding over the felt, then the snap and soft thump of it landing.
+    Synth synth(seed);
+    const double land = slideSeconds * 0.85;
+    Wave w(land + 0.075);
+    w.mix(synth.slide(slideSeconds, slideCutoff), 0, slideGain);
+    w.mix(synth.snap(0.07, snapHz, 0.85, 0.001, 0.011), land, 1.0);
+    w.mix(synth.sweep(0.055, thumpHz, thumpHz * 0.68, 0.013), land, 0.28);
+    w.normalize(peak);
+    return w;
+}
+
 Wave SoundBank::background() const {
     // Four soft chords, two seconds each, that wrap around into a seamless eight-second loop.
     Synth synth(1);
@@ -61,15 +74,7 @@ Wave SoundBank::buttonClick() const {
     return w;
 }
 
-Wave SoundBank::deal() const {
-    Synth synth(3);
-    Wave w(0.11);
-    w.mix(synth.slide(0.05, 2500), 0, 0.35);
-    w.mix(synth.snap(0.07, 2800, 0.9, 0.001, 0.012), 0.035, 1.0);
-    w.mix(synth.sweep(0.05, 240, 160, 0.012), 0.035, 0.25);
-    w.normalize(0.6);
-    return w;
-}
+Wave SoundBank::deal() const { return cardLanding(3, 0.05, 2500, 0.35, 2800, 240, 0.6); }
 
 Wave SoundBank::cannotMove() const {
     Synth synth(4);
@@ -80,15 +85,7 @@ Wave SoundBank::cannotMove() const {
     return w;
 }
 
-Wave SoundBank::move() const {
-    Synth synth(5);
-    Wave w(0.19);
-    w.mix(synth.slide(0.13, 1800), 0, 0.45);
-    w.mix(synth.snap(0.07, 2200, 0.8, 0.001, 0.01), 0.115, 1.0);
-    w.mix(synth.sweep(0.06, 200, 140, 0.014), 0.115, 0.3);
-    w.normalize(0.55);
-    return w;
-}
+Wave SoundBank::move() const { return cardLanding(5, 0.13, 1800, 0.45, 2200, 200, 0.55); }
 
 Wave SoundBank::completeCard() const {
     Synth synth(6);

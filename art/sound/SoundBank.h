@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
     Effect make(int index) const;
 
 private:
+    Wave cardLanding(uint32_t seed, double slideSeconds, double slideCutoff, double slideGain,
+                     double snapHz, double thumpHz, double peak) const;
     Wave background() const;
     Wave buttonClick() const;
     Wave deal() const;
