@@ -1,0 +1,49 @@
+#pragma once
+#include <vector>
+
+#include "engine/math/Vec2.h"
+
+namespace eng {
+
+// The one pointer and the back key. Backends and tests inject events; the frame loop hands them
+// to the scene at the start of the next frame. Positions are screen pixels.
+class Input {
+ public:
+  enum class EventKind { Down, Move, Up, Back };
+  struct RawEvent {
+    EventKind kind;
+    Vec2 position;
+  };
+
+  void pointerDown(Vec2 screen) { queue_.push_back({EventKind::Down, screen}); }
+  void pointerMove(Vec2 screen) { queue_.push_back({EventKind::Move, screen}); }
+  void pointerUp(Vec2 screen) { queue_.push_back({EventKind::Up, screen}); }
+  void pressBack() { queue_.push_back({EventKind::Back, {}}); }
+
+  // True during the frame in which the back key was pressed.
+  bool backPressed() const { return backPressed_; }
+  bool pointerIsDown() const { return pointerDown_; }
+  Vec2 pointerPosition() const { return pointerPosition_; }
+
+  // Pixels the pointer must travel from its press before a drag begins.
+  float dragThreshold() const { return dragThreshold_; }
+  void setDragThreshold(float pixels) { dragThreshold_ = pixels >= 0.0f ? pixels : 0.0f; }
+  // Only one pointer is ever reported; the switch is kept for the app's own bookkeeping.
+  bool multiTouchEnabled() const { return multiTouch_; }
+  void setMultiTouchEnabled(bool enabled) { multiTouch_ = enabled; }
+
+  // Frame loop side: takes the queued events and resets the per-frame state.
+  std::vector<RawEvent> beginFrame();
+  void notePointer(bool down, Vec2 position) { pointerDown_ = down; pointerPosition_ = position; }
+  void noteBack() { backPressed_ = true; }
+
+ private:
+  std::vector<RawEvent> queue_;
+  bool backPressed_ = false;
+  bool pointerDown_ = false;
+  Vec2 pointerPosition_;
+  float dragThreshold_ = 10.0f;
+  bool multiTouch_ = false;
+};
+
+}  // namespace eng

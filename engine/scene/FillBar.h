@@ -1,0 +1,22 @@
+#pragma once
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+enum class FillDirection { LeftToRight, BottomToTop };
+
+// Shows only the first `amount` (0..1) of its object's sprite: a loading or progress bar.
+class FillBar {
+ public:
+  float amount() const { return amount_; }
+  void setAmount(float amount) { amount_ = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f; }
+  FillDirection direction() const { return direction_; }
+  void setDirection(FillDirection direction) { direction_ = direction; }
+
+ private:
+  float amount_ = 1.0f;
+  FillDirection direction_ = FillDirection::LeftToRight;
+};
+
+}  // namespace eng

@@ -1,0 +1,215 @@
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+
+namespace eng {
+namespace {
+
+constexpr float kCompleteTolerance = 1e-6f;
+
+}  // namespace
+
+std::size_t TweenManager::KeyHash::operator()(const Key& k) const noexcept {
+  const auto p = reinterpret_cast<std::uintptr_t>(k.object);
+  return std::hash<std::uintptr_t>{}(p) ^ (static_cast<std::size_t>(k.property) << 24) ^
+         (static_cast<std::size_t>(k.slot) << 28);
+}
+
+TweenManager::TweenManager(const Time& time, Random& random) : time_(time), random_(random) {}
+
+TweenManager::~TweenManager() = default;
+
+Tween& TweenManager::add(Tween::Kind kind, SceneObject& object, TweenProperty property, int slot,
+                         float duration) {
+  const Key key{&object, property, slot};
+  if (auto it = byKey_.find(key); it != byKey_.end()) kill(*it->second);
+  tweens_.push_back(std::unique_ptr<Tween>(new Tween(kind, &object, property, slot, duration)));
+  Tween& tween = *tweens_.back();
+  tween.bornFrame_ = time_.frameCount();
+  byKey_[key] = &tween;
+  return tween;
+}
+
+namespace {
+void put(float* slots, Vec2 v) { slots[0] = v.x; slots[1] = v.y; }
+}  // namespace
+
+Tween& TweenManager::move(SceneObject& object, Vec2 localTarget, float duration) {
+  Tween& t = add(Tween::Kind::Move, object, TweenProperty::Position, 0, duration);
+  put(t.to_, localTarget);
+  return t;
+}
+
+Tween& TweenManager::moveWorld(SceneObject& object, Vec2 worldTarget, float duration) {
+  Tween& t = add(Tween::Kind::MoveWorld, object, TweenProperty::Position, 0, duration);
+  put(t.to_, worldTarget);
+  return t;
+}
+
+Tween& TweenManager::scale(SceneObject& object, Vec2 target, float duration) {
+  Tween& t = add(Tween::Kind::Scale, object, TweenProperty::Scale, 0, duration);
+  put(t.to_, target);
+  return t;
+}
+
+Tween& TweenManager::rotate(SceneObject& object, Vec3 target, float duration) {
+  Tween& t = add(Tween::Kind::Rotate, object, TweenProperty::Rotation, 0, duration);
+  t.to_[0] = target.x;
+  t.to_[1] = target.y;
+  t.to_[2] = target.z;
+  return t;
+}
+
+Tween& TweenManager::fade(SceneObject& object, float alpha, float duration) {
+  Tween& t = add(Tween::Kind::Fade, object, TweenProperty::Alpha, 0, duration);
+  t.to_[0] = alpha;
+  return t;
+}
+
+Tween& TweenManager::tint(SceneObject& object, Color target, float duration) {
+  Tween& t = add(Tween::Kind::Tint, object, TweenProperty::Color, 0, duration);
+  t.to_[0] = target.r;
+  t.to_[1] = target.g;
+  t.to_[2] = target.b;
+  t.to_[3] = target.a;
+  return t;
+}
+
+Tween& TweenManager::fill(SceneObject& object, float amount, float duration) {
+  Tween& t = add(Tween::Kind::Fill, object, TweenProperty::Fill, 0, duration);
+  t.to_[0] = amount;
+  return t;
+}
+
+Tween& TweenManager::path(SceneObject& object, std::vector<Vec2> worldPoints, float duration) {
+  Tween& t = add(Tween::Kind::Path, object, TweenProperty::Position, 0, duration);
+  t.points_ = std::move(worldPoints);
+  return t;
+}
+
+Tween& TweenManager::shakePosition(SceneObject& object, float duration, Vec2 strength, int vibrato,
+                                   float randomness, bool fadeOut) {
+  Tween& t = add(Tween::Kind::ShakePosition, object, TweenProperty::Position, 0, duration);
+  t.shakeStrength_ = strength;
+  t.vibrato_ = std::max(1, vibrato);
+  t.randomness_ = std::clamp(randomness, 0.0f, 180.0f);
+  t.fadeOut_ = fadeOut;
+  return t;
+}
+
+Tween& TweenManager::shakeRotation(SceneObject& object, float duration, float strength, int vibrato,
+                                   float randomness, bool fadeOut) {
+  Tween& t = add(Tween::Kind::ShakeRotation, object, TweenProperty::Rotation, 0, duration);
+  t.shakeStrength_ = {strength, strength};
+  t.vibrato_ = std::max(1, vibrato);
+  t.randomness_ = std::clamp(randomness, 0.0f, 180.0f);
+  t.fadeOut_ = fadeOut;
+  return t;
+}
+
+Tween& TweenManager::value(SceneObject& object, int slot, float from, float to, float duration,
+                           std::function<void(float)> setter) {
+  Tween& t = add(Tween::Kind::Value, object, TweenProperty::Custom, slot, duration);
+  t.from_[0] = from;
+  t.to_[0] = to;
+  t.setter_ = std::move(setter);
+  return t;
+}
+
+void TweenManager::kill(Tween& tween) {
+  if (tween.dead_) return;
+  tween.dead_ = true;
+  byKey_.erase(Key{tween.target_, tween.property_, tween.slot_});
+}
+
+void TweenManager::finish(Tween& tween) {
+  if (tween.dead_) return;
+  if (!tween.begun_) tween.begin(random_);
+  tween.apply(1.0f);
+  kill(tween);
+  if (tween.onComplete_) {
+    auto callback = std::move(tween.onComplete_);
+    callback();
+  }
+}
+
+void TweenManager::update() {
+  ++passDepth_;
+  const std::uint64_t frame = time_.frameCount();
+  const std::size_t count = tweens_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Tween& tween = *tweens_[i];
+    if (tween.dead_ || tween.bornFrame_ >= frame) continue;
+    tween.elapsed_ += tween.unscaled_ ? time_.unscaledDeltaTime() : time_.deltaTime();
+    const float active = tween.elapsed_ - tween.delay_;
+    if (active < 0.0f) continue;
+    if (!tween.begun_) tween.begin(random_);
+    if (active + kCompleteTolerance >= tween.duration_) {
+      finish(tween);
+    } else {
+      tween.apply(active / tween.duration_);
+    }
+  }
+  --passDepth_;
+  compact();
+}
+
+template <class Pred>
+void TweenManager::stopWhere(Pred pred, bool complete) {
+  ++passDepth_;
+  const std::size_t count = tweens_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Tween& tween = *tweens_[i];
+    if (tween.dead_ || !pred(tween)) continue;
+    if (complete) {
+      finish(tween);
+    } else {
+      kill(tween);
+    }
+  }
+  --passDepth_;
+  compact();
+}
+
+void TweenManager::stop(SceneObject& object, bool complete) {
+  stopWhere([&](const Tween& t) { return t.target_ == &object; }, complete);
+}
+
+void TweenManager::stop(SceneObject& object, TweenProperty property, bool complete) {
+  stopWhere([&](const Tween& t) { return t.target_ == &object && t.property_ == property; }, complete);
+}
+
+void TweenManager::stopAll(bool complete) {
+  stopWhere([](const Tween&) { return true; }, complete);
+}
+
+void TweenManager::forget(const SceneObject& object) {
+  for (auto& tween : tweens_) {
+    if (tween->target_ == &object) kill(*tween);
+  }
+  compact();
+}
+
+bool TweenManager::isTweening(const SceneObject& object) const {
+  return std::any_of(tweens_.begin(), tweens_.end(),
+                     [&](const auto& t) { return !t->dead_ && t->target_ == &object; });
+}
+
+bool TweenManager::isTweening(const SceneObject& object, TweenProperty property) const {
+  return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& t) {
+    return !t->dead_ && t->target_ == &object && t->property_ == property;
+  });
+}
+
+std::size_t TweenManager::count() const { return byKey_.size(); }
+
+void TweenManager::compact() {
+  if (passDepth_ > 0) return;
+  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->dead_; }),
+                tweens_.end());
+}
+
+}  // namespace eng
