@@ -2,9 +2,12 @@
 
 #include <bitset>
 #include <cassert>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "solitaire/SOLUtils.h"
 #include "spider/SPILogic.h"
 
 namespace VOK::SPIDER {
@@ -33,6 +36,20 @@ std::vector<SupplyBlock> SupplyOf(SPIType type) {
       return {{0, 104}};
   }
 }
+
+// Splits at ",", dropping empty parts, into at most maxParts integers; false when a part is no
+// number (values beyond maxParts stay joined to the last part, which then is no number).
+bool ReadInts(std::string_view text, int maxParts, std::vector<int>& values) {
+  values.clear();
+  for (const std::string_view part : SOLITAIRE::SOLUtils::SplitComma(text, maxParts)) {
+    const std::optional<int> value = SOLITAIRE::SOLUtils::ParseInt(part);
+    if (!value) return false;
+    values.push_back(*value);
+  }
+  return true;
+}
+
+constexpr int kNoPartLimit = std::numeric_limits<int>::max();
 
 // The number of cards at the top of cards whose state passes keep.
 template <class Keep>
@@ -109,7 +126,7 @@ bool SPIDeck::ResetFromClearString(std::string_view strDeck, std::string_view st
 
 bool SPIDeck::_ReadDeal(std::string_view strDeck) {
   std::vector<int> values;
-  const bool parsed = SPIUtils::ParseCommaInts(strDeck, kDealSize, values);
+  const bool parsed = ReadInts(strDeck, kDealSize, values);
   std::bitset<SPICard::kIndexCount> seen;
   for (std::size_t i = 0; parsed && i < values.size(); ++i) {
     const int index = values[i];
@@ -131,7 +148,7 @@ bool SPIDeck::_ReadDeal(std::string_view strDeck) {
 bool SPIDeck::_ReadSolution(std::string_view strAction, std::string_view strExt) {
   if (strAction.empty()) return true;  // no solution: the step list is not read
   std::vector<int> values;
-  if (!SPIUtils::ParseCommaInts(strAction, SPIUtils::kNoPartLimit, values)) {
+  if (!ReadInts(strAction, kNoPartLimit, values)) {
     eng::log("Spider solution refused: not a list of numbers");
     return false;
   }
@@ -144,7 +161,7 @@ bool SPIDeck::_ReadSolution(std::string_view strAction, std::string_view strExt)
     _listKnownAction.push_back(SPIUtils::GetAction(action));
   }
   if (strExt.empty()) return true;
-  if (!SPIUtils::ParseCommaInts(strExt, SPIUtils::kNoPartLimit, values)) {
+  if (!ReadInts(strExt, kNoPartLimit, values)) {
     eng::log("Spider one-card steps refused: not a list of numbers");
     return false;
   }

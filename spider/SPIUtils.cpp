@@ -1,9 +1,9 @@
 #include "spider/SPIUtils.h"
 
-#include <charconv>
 #include <unordered_set>
 
-#include "engine/platform/Log.h"
+#include "solitaire/DealRecordReader.h"
+#include "solitaire/SOLUtils.h"
 
 namespace VOK::SPIDER {
 namespace {
@@ -41,21 +41,6 @@ constexpr std::array<std::array<std::int16_t, kSPIPileCount>, kSPIPileCount> Bui
 
 constexpr auto kReverse = BuildReverse();
 
-// Reads one length-prefixed field at pos; false when the file ends inside it.
-bool ReadField(std::span<const std::uint8_t> data, std::size_t& pos, std::string& text) {
-  if (pos >= data.size()) return false;
-  const std::size_t count = data[pos];
-  if (data.size() - pos - 1 < count) return false;
-  text = SPIUtils::ArrayToStringWithComma(data, pos + 1, count);
-  pos += count + 1;
-  return true;
-}
-
-SPIGameFile Refuse(std::string error) {
-  eng::log(error);
-  return {{}, std::move(error)};
-}
-
 }  // namespace
 
 const std::array<SPIAction, SPIUtils::kActionCount> SPIUtils::_DicMatch = BuildActions();
@@ -72,58 +57,30 @@ int SPIUtils::GetActionIndex(SPIPileName from, SPIPileName to) {
   return kReverse[f][t];
 }
 
-std::string SPIUtils::ArrayToStringWithComma(std::span<const std::uint8_t> arr, std::size_t offset,
-                                             std::size_t size) {
-  std::string text;
-  text.reserve(size * 4);
-  for (std::size_t i = 0; i < size; ++i) {
-    if (i > 0) text += ',';
-    text += std::to_string(arr[offset + i]);
-  }
-  return text;
+std::string SPIUtils::ArrayToStringWithComma(std::span<const std::uint8_t> arr, int offset, int size) {
+  return SOLITAIRE::SOLUtils::ArrayToStringWithComma(arr, offset, size);
 }
 
-SPIGameFile SPIUtils::LoadGame(std::span<const std::uint8_t> data) {
-  SPIGameFile file;
+std::optional<std::vector<SPIGameRecord>> SPIUtils::LoadGame(std::span<const std::uint8_t> data,
+                                                             std::string* error) {
+  std::vector<SPIGameRecord> records;
   std::unordered_set<std::string> deals;
-  std::size_t pos = 0;
-  while (pos < data.size()) {
-    const std::size_t start = pos;
-    SPIGameRecord record;
-    if (!ReadField(data, pos, record.deal) || !ReadField(data, pos, record.actions) ||
-        !ReadField(data, pos, record.steps)) {
-      return Refuse("Spider deal file truncated in record " + std::to_string(file.records.size()) +
-                    " at byte " + std::to_string(start));
+  SOLITAIRE::DealRecordReader reader(data);
+  std::string reason;
+  for (int record = 0; !reader.AtEnd() && reason.empty(); ++record) {
+    std::optional<std::string> deal = reader.ReadField(record, "deal", reason);
+    std::optional<std::string> actions = deal ? reader.ReadField(record, "solution", reason) : std::nullopt;
+    std::optional<std::string> steps = actions ? reader.ReadField(record, "steps", reason) : std::nullopt;
+    if (!steps) break;
+    if (!deals.insert(*deal).second) {
+      reason = "record " + std::to_string(record) + " repeats the deal \"" + *deal + "\"";
+      break;
     }
-    if (!deals.insert(record.deal).second) {
-      return Refuse("Spider deal file repeats a deal in record " +
-                    std::to_string(file.records.size()) + " at byte " + std::to_string(start));
-    }
-    file.records.push_back(std::move(record));
+    records.push_back({std::move(*deal), std::move(*actions), std::move(*steps)});
   }
-  return file;
-}
-
-bool SPIUtils::ParseCommaInts(std::string_view text, std::size_t maxParts, std::vector<int>& values) {
-  values.clear();
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    if (text[pos] == ',') {
-      ++pos;
-      continue;
-    }
-    // Values beyond maxParts would stay joined to the last part, which then is no number.
-    if (values.size() == maxParts) return false;
-    std::size_t end = text.find(',', pos);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view part = text.substr(pos, end - pos);
-    int value = 0;
-    const auto [last, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
-    if (ec != std::errc() || last != part.data() + part.size()) return false;
-    values.push_back(value);
-    pos = end;
-  }
-  return true;
+  if (reason.empty()) return records;
+  if (error != nullptr) *error = std::move(reason);
+  return std::nullopt;
 }
 
 }  // namespace VOK::SPIDER

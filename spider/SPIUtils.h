@@ -1,10 +1,9 @@
 #pragma once
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
-#include <string_view>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,13 +21,6 @@ struct SPIGameRecord {
   std::string steps;    // solution steps whose move carries only the top card
 };
 
-// The records of one library file in file order, or why the file was refused.
-struct SPIGameFile {
-  std::vector<SPIGameRecord> records;
-  std::string error;  // empty when the whole file was read
-  bool Ok() const { return error.empty(); }
-};
-
 // The Spider action table, the library record reader and Spider's shuffle.
 class SPIUtils : public CORE::Utils {
  public:
@@ -41,16 +33,11 @@ class SPIUtils : public CORE::Utils {
   static int GetActionIndex(SPIPileName from, SPIPileName to);
 
   // size bytes from offset, each in decimal, separated by ",".
-  static std::string ArrayToStringWithComma(std::span<const std::uint8_t> arr, std::size_t offset,
-                                            std::size_t size);
-  // Every record of one library file. A file that ends inside a record or repeats a deal is
-  // refused as a whole: no records and the reason in error.
-  static SPIGameFile LoadGame(std::span<const std::uint8_t> data);
-
-  // Splits text at ",", dropping empty parts, and parses each part as a decimal integer.
-  // False when a part is not a number or there are more than maxParts parts.
-  static bool ParseCommaInts(std::string_view text, std::size_t maxParts, std::vector<int>& values);
-  static constexpr std::size_t kNoPartLimit = static_cast<std::size_t>(-1);
+  static std::string ArrayToStringWithComma(std::span<const std::uint8_t> arr, int offset, int size);
+  // Every record of one library file, in file order. A file that ends inside a record or repeats
+  // a deal fails as a whole: nullopt, with the reason in *error.
+  static std::optional<std::vector<SPIGameRecord>> LoadGame(std::span<const std::uint8_t> data,
+                                                            std::string* error = nullptr);
 
   // Randomize with Spider's own call counter.
   template <class T>

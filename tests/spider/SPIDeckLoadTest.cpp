@@ -100,11 +100,13 @@ TEST(SPIDeckLoadTest, ResetFromClearStringRefusals) {
     int oneCardSteps;  // how many of the steps 0..2 are one-card steps
   } cases[] = {
       {"complete", deal, "170,80,0", "1,2", true, true, 3, 2},
-      {"doubled commas", "0,,1,,,2", "", "", true, true, 0, 0},
+      {"doubled commas", ",0,,1,,,2,", "", "", true, true, 0, 0},
+      {"blanks and signs", " 0, +1 ,2", "", "", true, true, 0, 0},
       {"card 416", "0,416", "", "", false, false, 0, 0},
       {"card -1", "-1,2", "", "", false, false, 0, 0},
       {"card not a number", "0,x1", "", "", false, false, 0, 0},
       {"105 cards", deal + ",104", "", "", false, false, 0, 0},
+      {"104 cards and a comma", deal + ",", "", "", true, true, 0, 0},
       {"repeated card", "5,6,5", "", "", false, false, 0, 0},
       {"action 171", deal, "80,171", "", false, true, 0, 0},
       {"action -1", deal, "80,-1", "", false, true, 0, 0},

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
-
-#include "engine/platform/ScopedLogCapture.h"
 
 namespace VOK::SPIDER {
 namespace {
@@ -48,72 +47,44 @@ TEST(SPIUtilsTest, ArrayToStringWithCommaWritesTheRequestedRange) {
   EXPECT_EQ(SPIUtils::ArrayToStringWithComma(bytes, 2, 0), "");
 }
 
-TEST(SPIUtilsTest, ParseCommaIntsDropsEmptyPartsAndRefusesNonNumbers) {
-  const struct {
-    const char* text;
-    std::size_t maxParts;
-    bool ok;
-    std::vector<int> values;
-  } cases[] = {
-      {"", 3, true, {}},
-      {"3,0,51", 3, true, {3, 0, 51}},
-      {"3,,0,", 3, true, {3, 0}},
-      {",,-4", 3, true, {-4}},
-      {"1,2,3,4", 3, false, {}},
-      {"1,x", 3, false, {}},
-      {"1, 2", 3, false, {}},
-      {"1.5", 3, false, {}},
-      {"99999999999", 3, false, {}},
-  };
-  for (const auto& c : cases) {
-    std::vector<int> values;
-    EXPECT_EQ(SPIUtils::ParseCommaInts(c.text, c.maxParts, values), c.ok) << c.text;
-    if (c.ok) {
-      EXPECT_EQ(values, c.values) << c.text;
-    }
-  }
-}
-
 TEST(SPIUtilsTest, LoadGameReadsRecordsInFileOrder) {
   const Bytes data = {3, 10, 11, 12, 2, 170, 81, 1, 0,  // deal, solution, one-card step 0
                       1, 9, 0, 0,                       // empty solution and steps
                       0, 0, 0};                         // empty deal
-  const SPIGameFile file = SPIUtils::LoadGame(data);
-  ASSERT_TRUE(file.Ok()) << file.error;
-  ASSERT_EQ(file.records.size(), 3u);
-  EXPECT_EQ(file.records[0].deal, "10,11,12");
-  EXPECT_EQ(file.records[0].actions, "170,81");
-  EXPECT_EQ(file.records[0].steps, "0");
-  EXPECT_EQ(file.records[1].deal, "9");
-  EXPECT_EQ(file.records[1].actions, "");
-  EXPECT_EQ(file.records[2].deal, "");
-  EXPECT_TRUE(SPIUtils::LoadGame(Bytes{}).Ok());
+  std::string error;
+  const auto records = SPIUtils::LoadGame(data, &error);
+  ASSERT_TRUE(records) << error;
+  ASSERT_EQ(records->size(), 3u);
+  EXPECT_EQ((*records)[0].deal, "10,11,12");
+  EXPECT_EQ((*records)[0].actions, "170,81");
+  EXPECT_EQ((*records)[0].steps, "0");
+  EXPECT_EQ((*records)[1].deal, "9");
+  EXPECT_EQ((*records)[1].actions, "");
+  EXPECT_EQ((*records)[2].deal, "");
+  EXPECT_TRUE(SPIUtils::LoadGame(Bytes{}).has_value());
 }
 
-TEST(SPIUtilsTest, LoadGameRefusesTruncatedAndRepeatedRecordsWithALogLine) {
+TEST(SPIUtilsTest, LoadGameRefusesTruncatedAndRepeatedRecords) {
   const Bytes record = {2, 10, 11, 1, 170, 1, 0};
   const struct {
     const char* what;
     Bytes data;
     const char* error;
   } cases[] = {
-      {"inside the cards", {2, 10}, "truncated"},
-      {"before the solution", {2, 10, 11}, "truncated"},
-      {"inside the solution", {2, 10, 11, 2, 170}, "truncated"},
-      {"before the steps", {2, 10, 11, 1, 170}, "truncated"},
-      {"inside the steps", {2, 10, 11, 1, 170, 2, 0}, "truncated"},
-      {"second record cut", {2, 10, 11, 1, 170, 1, 0, 3}, "truncated in record 1"},
-      {"repeated deal", {2, 10, 11, 1, 170, 1, 0, 2, 10, 11, 0, 0}, "repeats a deal in record 1"},
+      {"inside the cards", {2, 10}, "record 0 is truncated: its deal field"},
+      {"before the solution", {2, 10, 11}, "record 0 is truncated: its solution field"},
+      {"inside the solution", {2, 10, 11, 2, 170}, "record 0 is truncated: its solution field"},
+      {"before the steps", {2, 10, 11, 1, 170}, "record 0 is truncated: its steps field"},
+      {"inside the steps", {2, 10, 11, 1, 170, 2, 0}, "record 0 is truncated: its steps field"},
+      {"second record cut", {2, 10, 11, 1, 170, 1, 0, 3}, "record 1 is truncated: its deal field"},
+      {"repeated deal", {2, 10, 11, 1, 170, 1, 0, 2, 10, 11, 0, 0}, "record 1 repeats the deal \"10,11\""},
   };
   for (const auto& c : cases) {
-    eng::ScopedLogCapture log;
-    const SPIGameFile file = SPIUtils::LoadGame(c.data);
-    EXPECT_FALSE(file.Ok()) << c.what;
-    EXPECT_TRUE(file.records.empty()) << c.what;
-    EXPECT_NE(file.error.find(c.error), std::string::npos) << c.what << ": " << file.error;
-    EXPECT_TRUE(log.contains(file.error)) << c.what;
+    std::string error;
+    EXPECT_FALSE(SPIUtils::LoadGame(c.data, &error)) << c.what;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
   }
-  EXPECT_TRUE(SPIUtils::LoadGame(record).Ok());
+  EXPECT_TRUE(SPIUtils::LoadGame(record).has_value());
 }
 
 TEST(SPIUtilsTest, SPIRandomizeKeepsEveryElementAndEmptiesTheInput) {
