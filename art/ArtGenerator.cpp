@@ -10,6 +10,7 @@
 #include "art/image/IconPainter.h"
 #include "art/image/LogoPainter.h"
 #include "art/image/Rank.h"
+#include "art/image/Text.h"
 #include "art/image/SlotPainter.h"
 #include "art/image/TablePainter.h"
 #include "art/image/UiPainter.h"
@@ -128,6 +129,12 @@ void ArtGenerator::addSounds() {
 }
 
 void ArtGenerator::runJobs() {
+    // Load the fonts once before the workers start; first use from many threads at once leaks.
+    Canvas warmUp(1, 1);
+    text::useFont(warmUp.cr(), text::Font::SansBold, 10);
+    text::inkWidth(warmUp.cr(), "A");
+    text::useFont(warmUp.cr(), text::Font::SerifBold, 10);
+    text::inkWidth(warmUp.cr(), "A");
     std::atomic<size_t> next{0};
     auto worker = [&] {
         for (size_t i = next++; i < jobs_.size(); i = next++) jobs_[i]();

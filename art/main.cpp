@@ -1,4 +1,7 @@
 // artgen <output folder>: draws the game's images and synthesises its sounds.
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <exception>
 
@@ -15,5 +18,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "artgen: %s\n", e.what());
         return 1;
     }
+    // Release the font caches so leak checkers see a clean exit.
+    cairo_debug_reset_static_data();
+    FcFini();
     return 0;
 }

@@ -60,6 +60,7 @@ void BackPainter::paintFrame(cairo_t* cr, double inset, double alpha) const {
 void BackPainter::paintLattice(cairo_t* cr) const {
     paintBase(cr, Color::hex(0x2f66c4), Color::hex(0x15387a));
     const double step = 38;
+    cairo_translate(cr, 22, 8);  // puts a crossing on the card's centre
     cairo_set_line_width(cr, 5);
     for (double d = -kH; d < kW + kH; d += step) {
         cairo_move_to(cr, d, 0);
@@ -91,6 +92,7 @@ void BackPainter::paintLattice(cairo_t* cr) const {
 void BackPainter::paintDamask(cairo_t* cr) const {
     paintBase(cr, Color::hex(0xc42a38), Color::hex(0x7a0f1c));
     const double step = 84;
+    cairo_translate(cr, -2, 14);  // puts a flourish on the card's centre
     for (int row = -1; row * step / 2 < kH + step; ++row) {
         const double y = row * step / 2;
         for (double x = (row % 2 ? step / 2 : 0); x < kW + step; x += step) {
