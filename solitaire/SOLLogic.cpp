@@ -21,16 +21,9 @@ void SOLLogic::Initialize() {
   _FillRunTable();
 }
 
-// Every run of consecutive ranks from ace up to king, without wrapping: 13 + 12 + ... + 1 = 91.
 void SOLLogic::_FillRunTable() {
-  for (int start = 0; start < CORE::kRankCount; ++start) {
-    std::uint64_t key = 0;
-    for (int end = start; end < CORE::kRankCount; ++end) {
-      key |= std::uint64_t{1} << static_cast<int>(_ListIncreasingRank[end]);
-      _DicMaskSequenceRank[key] = static_cast<std::int8_t>(end - start + 1);
-      ++_RunTableSize;
-    }
-  }
+  _DicMaskSequenceRank = CORE::RunTable::Build();
+  _RunTableSize = CORE::RunTable::EntryCount(_DicMaskSequenceRank);
 }
 
 std::uint64_t SOLLogic::_RankSet(const std::vector<Card>& cards) {

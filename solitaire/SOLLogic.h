@@ -7,6 +7,7 @@
 #include "core/Card.h"
 #include "core/Logic.h"
 #include "core/Rank.h"
+#include "core/RunTable.h"
 #include "solitaire/SOLCollection.h"
 
 namespace VOK::SOLITAIRE {
@@ -40,7 +41,7 @@ class SOLLogic : public CORE::Logic {
 
   // Run-table lookup: the length of the run that the rank set forms, 0 when it is not a run.
   int SequenceLength(std::uint64_t rankSet) const {
-    return rankSet < _DicMaskSequenceRank.size() ? _DicMaskSequenceRank[rankSet] : 0;
+    return CORE::RunTable::Length(_DicMaskSequenceRank, rankSet);
   }
   int RunTableSize() const { return _RunTableSize; }
 
@@ -68,7 +69,7 @@ class SOLLogic : public CORE::Logic {
   static std::uint64_t _RankSet(const std::vector<CORE::Card>& cards);
 
   // Indexed by the 13-bit rank set; 0 means no entry.
-  std::array<std::int8_t, std::size_t{1} << CORE::kRankCount> _DicMaskSequenceRank{};
+  CORE::RunTable::Lengths _DicMaskSequenceRank{};
   int _RunTableSize = 0;
   bool _Init = false;
 };

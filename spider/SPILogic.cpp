@@ -32,20 +32,11 @@ SPILogic& SPILogic::Instance() {
 void SPILogic::Initialize() {
   if (_Init) return;
   _Init = true;
-  // Runs of consecutive ranks, ace low and no wrap, keyed by their rank set.
-  static constexpr int kRunOrder = 13;
-  for (int start = 0; start < kRunOrder; ++start) {
-    std::uint64_t key = 0;
-    for (int length = 1; start + length <= kRunOrder; ++length) {
-      key |= std::uint64_t{1} << static_cast<int>(SPICard::_DicRanks[start + length - 1]);
-      _DicMaskSequenceRank[key] = length;
-    }
-  }
+  _DicMaskSequenceRank = CORE::RunTable::Build();
 }
 
 int SPILogic::RunLength(std::uint64_t rankSet) const {
-  const auto it = _DicMaskSequenceRank.find(rankSet);
-  return it == _DicMaskSequenceRank.end() ? 0 : it->second;
+  return CORE::RunTable::Length(_DicMaskSequenceRank, rankSet);
 }
 
 bool SPILogic::_IsDecreasingSeq(std::span<const SPICard> seq) {

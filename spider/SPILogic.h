@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "core/Logic.h"
+#include "core/RunTable.h"
 #include "spider/SPICard.h"
 #include "spider/SPICollection.h"
 
@@ -63,7 +63,7 @@ class SPILogic : public CORE::Logic {
  private:
   SPILogic() = default;
 
-  std::unordered_map<std::uint64_t, int> _DicMaskSequenceRank;
+  CORE::RunTable::Lengths _DicMaskSequenceRank{};
   bool _Init = false;
 };
 
