@@ -1,0 +1,168 @@
+#include "engine/sdl/SdlApp.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/platform/Log.h"
+#include "engine/ports/FakeHttpClient.h"
+#include "engine/ports/SeededRandom.h"
+#include "engine/ports/SteadyClock.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlDevice.h"
+#include "engine/sdl/SdlEvents.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace eng::sdl {
+
+struct SdlApp::Impl {
+  SdlConfig config;
+  bool sdlUp = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* sdlRenderer = nullptr;
+  bool vsync = false;
+  SdlRenderer* renderer = nullptr;
+  SdlAudio* audio = nullptr;
+  Clock* clock = nullptr;
+  std::unique_ptr<Engine> engine;
+  std::unique_ptr<SdlEvents> events;
+
+  bool open(std::unique_ptr<HttpClient> http);
+  void close();
+  bool pump();
+};
+
+bool SdlApp::Impl::open(std::unique_ptr<HttpClient> http) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    log(std::string("SDL could not start: ") + SDL_GetError());
+    return false;
+  }
+  sdlUp = true;
+  IMG_Init(IMG_INIT_PNG);
+  if (TTF_Init() != 0) log(std::string("Fonts unavailable: ") + TTF_GetError());
+  window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                            config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    log(std::string("Window could not be made: ") + SDL_GetError());
+    return false;
+  }
+  sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+  if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdlRenderer) {
+    log(std::string("Renderer could not be made: ") + SDL_GetError());
+    return false;
+  }
+  SDL_RendererInfo info;
+  vsync = SDL_GetRendererInfo(sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+
+  EnginePorts ports;
+  auto renderer = std::make_unique<SdlRenderer>(sdlRenderer, config.spriteFolder, config.font, config.boldFont);
+  auto audioPort = std::make_unique<SdlAudio>();
+  auto clockPort = std::make_unique<SteadyClock>();
+  this->renderer = renderer.get();
+  audio = audioPort.get();
+  clock = clockPort.get();
+  ports.renderer = std::move(renderer);
+  ports.audio = std::move(audioPort);
+  ports.random = std::make_unique<SeededRandom>(static_cast<std::uint32_t>(SDL_GetTicks()));
+  ports.device = std::make_unique<SdlDevice>(config.info, config.organisation, config.title);
+  if (!http) {
+    auto offline = std::make_unique<FakeHttpClient>();
+    offline->setReachable(false);
+    http = std::move(offline);
+  }
+  ports.http = std::move(http);
+  ports.clock = std::move(clockPort);
+  engine = std::make_unique<Engine>(std::move(ports));
+  events = std::make_unique<SdlEvents>(window, sdlRenderer, *engine);
+  events->updateScreenSize();
+  return true;
+}
+
+void SdlApp::Impl::close() {
+  events.reset();
+  engine.reset();  // its renderer and audio go first, while SDL is still up
+  if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
+  if (window) SDL_DestroyWindow(window);
+  sdlRenderer = nullptr;
+  window = nullptr;
+  if (sdlUp) {
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+  }
+  sdlUp = false;
+}
+
+bool SdlApp::Impl::pump() {
+  SDL_Event event;
+  bool running = true;
+  while (SDL_PollEvent(&event)) running = events->handle(event) && running;
+  return running && !engine->quitRequested();
+}
+
+SdlApp::SdlApp(SdlConfig config, std::unique_ptr<HttpClient> http) : impl_(std::make_unique<Impl>()) {
+  impl_->config = std::move(config);
+  if (!impl_->open(std::move(http))) impl_->close();
+}
+
+SdlApp::~SdlApp() { impl_->close(); }
+
+bool SdlApp::ok() const { return impl_->engine != nullptr; }
+Engine& SdlApp::engine() { return *impl_->engine; }
+SdlRenderer& SdlApp::renderer() { return *impl_->renderer; }
+SdlAudio& SdlApp::audio() { return *impl_->audio; }
+
+bool SdlApp::step(float dt) {
+  if (!ok()) return false;
+  if (!impl_->pump()) return false;
+  impl_->engine->frame(dt);
+  return !impl_->engine->quitRequested();
+}
+
+int SdlApp::run() {
+  if (!ok()) return 1;
+  double last = impl_->clock->seconds();
+  const double minFrame = impl_->config.frameRateCap > 0 ? 1.0 / impl_->config.frameRateCap : 0.0;
+  for (;;) {
+    if (impl_->engine->paused()) {
+      // In the background: sleep until an event (the return to the foreground) arrives.
+      SDL_Event event;
+      if (SDL_WaitEventTimeout(&event, 100) && !impl_->events->handle(event)) break;
+      continue;
+    }
+    const double now = impl_->clock->seconds();
+    if (!step(static_cast<float>(now - last))) break;
+    last = now;
+    const double spent = impl_->clock->seconds() - now;
+    if (!impl_->vsync && spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));
+  }
+  return 0;
+}
+
+std::optional<Image> SdlApp::grabFrame() {
+  if (!ok()) return std::nullopt;
+  std::optional<Image> grabbed;
+  impl_->renderer->captureNextFrame([&grabbed](const Image* frame) {
+    if (frame) grabbed = *frame;
+  });
+  impl_->engine->frame(0.0f);
+  impl_->renderer->captureNextFrame(nullptr);
+  return grabbed;
+}
+
+bool SdlApp::saveScreenshot(const std::string& path) {
+  const auto frame = grabFrame();
+  return frame && SdlRenderer::writePngFile(*frame, path);
+}
+
+void SdlApp::resizeWindow(int width, int height) {
+  if (!ok()) return;
+  SDL_SetWindowSize(impl_->window, width, height);
+  impl_->events->updateScreenSize();
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "engine/ports/Device.h"
+
+namespace eng::sdl {
+
+// How the SDL backend starts. The window size is in logical points (720 x 1280 portrait by
+// default); on high-DPI screens the drawing surface has more pixels and the engine sees those.
+struct SdlConfig {
+  std::string title = "Cardolia";
+  int width = 720;
+  int height = 1280;
+  bool vsync = true;
+  // Sprites not registered by code are loaded from <spriteFolder>/<name>.png on first use.
+  std::string spriteFolder = "data/sprites";
+  std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  std::string boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  // Used for the writable folder (SDL's per-user preference path) and the platform info.
+  std::string organisation = "Cardolia";
+  PlatformInfo info;
+  // Frames per second when vsync is off or unavailable (the offscreen driver).
+  int frameRateCap = 60;
+};
+
+}  // namespace eng::sdl

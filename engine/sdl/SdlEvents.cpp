@@ -1,0 +1,111 @@
+#include "engine/sdl/SdlEvents.h"
+
+#include <SDL.h>
+
+#include "engine/Engine.h"
+
+namespace eng::sdl {
+namespace {
+
+enum PointerKind { kDown, kMove, kUp };
+
+}  // namespace
+
+SdlEvents::SdlEvents(SDL_Window* window, SDL_Renderer* renderer, Engine& engine)
+    : window_(window), renderer_(renderer), engine_(engine) {}
+
+void SdlEvents::updateScreenSize() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) SDL_GetWindowSize(window_, &w, &h);
+  engine_.setScreenSize(w, h);
+}
+
+void SdlEvents::pointer(int kind, float x, float y) {
+  const Vec2 p{x, y};
+  Input& input = engine_.input();
+  if (kind == kDown) input.pointerDown(p);
+  if (kind == kMove) input.pointerMove(p);
+  if (kind == kUp) input.pointerUp(p);
+}
+
+void SdlEvents::window(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+      updateScreenSize();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      engine_.setFocused(false);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      engine_.setFocused(true);
+      break;
+    default:
+      break;
+  }
+}
+
+bool SdlEvents::handle(const SDL_Event& event) {
+  // Mouse positions are in window points; the engine works in drawing pixels.
+  int ww = 1, wh = 1, pw = 1, ph = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  if (SDL_GetRendererOutputSize(renderer_, &pw, &ph) != 0) {
+    pw = ww;
+    ph = wh;
+  }
+  const float sx = ww > 0 ? static_cast<float>(pw) / ww : 1.0f, sy = wh > 0 ? static_cast<float>(ph) / wh : 1.0f;
+  switch (event.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      return false;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || fingerDown_) break;
+      mouseDown_ = true;
+      pointer(kDown, event.button.x * sx, event.button.y * sy);
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID || fingerDown_) break;
+      pointer(kMove, event.motion.x * sx, event.motion.y * sy);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+      mouseDown_ = false;
+      pointer(kUp, event.button.x * sx, event.button.y * sy);
+      break;
+    case SDL_FINGERDOWN:
+      if (fingerDown_ || mouseDown_) break;  // one pointer only
+      fingerDown_ = true;
+      finger_ = event.tfinger.fingerId;
+      pointer(kDown, event.tfinger.x * pw, event.tfinger.y * ph);
+      break;
+    case SDL_FINGERMOTION:
+      if (fingerDown_ && event.tfinger.fingerId == finger_) pointer(kMove, event.tfinger.x * pw, event.tfinger.y * ph);
+      break;
+    case SDL_FINGERUP:
+      if (!fingerDown_ || event.tfinger.fingerId != finger_) break;
+      fingerDown_ = false;
+      pointer(kUp, event.tfinger.x * pw, event.tfinger.y * ph);
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.repeat == 0 &&
+          (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK ||
+           event.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
+        engine_.input().pressBack();
+      }
+      break;
+    case SDL_WINDOWEVENT:
+      window(event);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      engine_.setPaused(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      engine_.setPaused(false);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+}  // namespace eng::sdl
