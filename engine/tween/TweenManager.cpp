@@ -33,55 +33,39 @@ Tween& TweenManager::add(Tween::Kind kind, SceneObject& object, TweenProperty pr
   return tween;
 }
 
-namespace {
-void put(float* slots, Vec2 v) { slots[0] = v.x; slots[1] = v.y; }
-}  // namespace
+Tween& TweenManager::addTo(Tween::Kind kind, SceneObject& object, TweenProperty property, float duration,
+                           std::initializer_list<float> target) {
+  Tween& t = add(kind, object, property, 0, duration);
+  std::copy(target.begin(), target.end(), t.to_);
+  return t;
+}
 
 Tween& TweenManager::move(SceneObject& object, Vec2 localTarget, float duration) {
-  Tween& t = add(Tween::Kind::Move, object, TweenProperty::Position, 0, duration);
-  put(t.to_, localTarget);
-  return t;
+  return addTo(Tween::Kind::Move, object, TweenProperty::Position, duration, {localTarget.x, localTarget.y});
 }
 
 Tween& TweenManager::moveWorld(SceneObject& object, Vec2 worldTarget, float duration) {
-  Tween& t = add(Tween::Kind::MoveWorld, object, TweenProperty::Position, 0, duration);
-  put(t.to_, worldTarget);
-  return t;
+  return addTo(Tween::Kind::MoveWorld, object, TweenProperty::Position, duration, {worldTarget.x, worldTarget.y});
 }
 
 Tween& TweenManager::scale(SceneObject& object, Vec2 target, float duration) {
-  Tween& t = add(Tween::Kind::Scale, object, TweenProperty::Scale, 0, duration);
-  put(t.to_, target);
-  return t;
+  return addTo(Tween::Kind::Scale, object, TweenProperty::Scale, duration, {target.x, target.y});
 }
 
 Tween& TweenManager::rotate(SceneObject& object, Vec3 target, float duration) {
-  Tween& t = add(Tween::Kind::Rotate, object, TweenProperty::Rotation, 0, duration);
-  t.to_[0] = target.x;
-  t.to_[1] = target.y;
-  t.to_[2] = target.z;
-  return t;
+  return addTo(Tween::Kind::Rotate, object, TweenProperty::Rotation, duration, {target.x, target.y, target.z});
 }
 
 Tween& TweenManager::fade(SceneObject& object, float alpha, float duration) {
-  Tween& t = add(Tween::Kind::Fade, object, TweenProperty::Alpha, 0, duration);
-  t.to_[0] = alpha;
-  return t;
+  return addTo(Tween::Kind::Fade, object, TweenProperty::Alpha, duration, {alpha});
 }
 
 Tween& TweenManager::tint(SceneObject& object, Color target, float duration) {
-  Tween& t = add(Tween::Kind::Tint, object, TweenProperty::Color, 0, duration);
-  t.to_[0] = target.r;
-  t.to_[1] = target.g;
-  t.to_[2] = target.b;
-  t.to_[3] = target.a;
-  return t;
+  return addTo(Tween::Kind::Tint, object, TweenProperty::Color, duration, {target.r, target.g, target.b, target.a});
 }
 
 Tween& TweenManager::fill(SceneObject& object, float amount, float duration) {
-  Tween& t = add(Tween::Kind::Fill, object, TweenProperty::Fill, 0, duration);
-  t.to_[0] = amount;
-  return t;
+  return addTo(Tween::Kind::Fill, object, TweenProperty::Fill, duration, {amount});
 }
 
 Tween& TweenManager::path(SceneObject& object, std::vector<Vec2> worldPoints, float duration) {
@@ -90,9 +74,7 @@ Tween& TweenManager::path(SceneObject& object, std::vector<Vec2> worldPoints, fl
   return t;
 }
 
-Tween& TweenManager::shakePosition(SceneObject& object, float duration, Vec2 strength, int vibrato,
-                                   float randomness, bool fadeOut) {
-  Tween& t = add(Tween::Kind::ShakePosition, object, TweenProperty::Position, 0, duration);
+Tween& TweenManager::setupShake(Tween& t, Vec2 strength, int vibrato, float randomness, bool fadeOut) {
   t.shakeStrength_ = strength;
   t.vibrato_ = std::max(1, vibrato);
   t.randomness_ = std::clamp(randomness, 0.0f, 180.0f);
@@ -100,14 +82,16 @@ Tween& TweenManager::shakePosition(SceneObject& object, float duration, Vec2 str
   return t;
 }
 
+Tween& TweenManager::shakePosition(SceneObject& object, float duration, Vec2 strength, int vibrato,
+                                   float randomness, bool fadeOut) {
+  return setupShake(add(Tween::Kind::ShakePosition, object, TweenProperty::Position, 0, duration), strength,
+                    vibrato, randomness, fadeOut);
+}
+
 Tween& TweenManager::shakeRotation(SceneObject& object, float duration, float strength, int vibrato,
                                    float randomness, bool fadeOut) {
-  Tween& t = add(Tween::Kind::ShakeRotation, object, TweenProperty::Rotation, 0, duration);
-  t.shakeStrength_ = {strength, strength};
-  t.vibrato_ = std::max(1, vibrato);
-  t.randomness_ = std::clamp(randomness, 0.0f, 180.0f);
-  t.fadeOut_ = fadeOut;
-  return t;
+  return setupShake(add(Tween::Kind::ShakeRotation, object, TweenProperty::Rotation, 0, duration),
+                    {strength, strength}, vibrato, randomness, fadeOut);
 }
 
 Tween& TweenManager::value(SceneObject& object, int slot, float from, float to, float duration,

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -71,6 +72,9 @@ class TweenManager {
   };
 
   Tween& add(Tween::Kind kind, SceneObject& object, TweenProperty property, int slot, float duration);
+  Tween& addTo(Tween::Kind kind, SceneObject& object, TweenProperty property, float duration,
+               std::initializer_list<float> target);
+  static Tween& setupShake(Tween& tween, Vec2 strength, int vibrato, float randomness, bool fadeOut);
   void finish(Tween& tween);
   void kill(Tween& tween);
   void compact();

@@ -46,6 +46,14 @@ class InputTest : public ::testing::Test {
     o.addButton().onClick.add([this, name] { log.push_back("tap " + name); });
     return o;
   }
+  // Presses on the object and drags it 50 px to the right, one frame.
+  Vec2 startDrag(const eng::SceneObject& o) {
+    const Vec2 start = driver.screenOf(o);
+    engine.input().pointerDown(start);
+    engine.input().pointerMove(start + Vec2{50, 0});
+    driver.step(0.016f);
+    return start;
+  }
   Log log;
   eng::HeadlessDriver driver;
   eng::Engine& engine = driver.engine();
@@ -135,10 +143,7 @@ TEST_F(InputTest, ADisabledHandlerGetsNoDrag) {
 TEST_F(InputTest, DestroyingTheDraggedObjectEndsTheDragSafely) {
   eng::SceneObject& c = card("card", {0, 0}, 1);
   c.addComponent<DragProbe>(&log);
-  const Vec2 start = driver.screenOf(c);
-  engine.input().pointerDown(start);
-  engine.input().pointerMove(start + Vec2{50, 0});
-  driver.step(0.016f);
+  const Vec2 start = startDrag(c);
   c.destroy();
   driver.step(0.016f);
   engine.input().pointerMove(start + Vec2{80, 0});
@@ -150,10 +155,7 @@ TEST_F(InputTest, DestroyingTheDraggedObjectEndsTheDragSafely) {
 TEST_F(InputTest, PausingDuringADragEndsIt) {
   eng::SceneObject& c = card("card", {0, 0}, 1);
   c.addComponent<DragProbe>(&log);
-  const Vec2 start = driver.screenOf(c);
-  engine.input().pointerDown(start);
-  engine.input().pointerMove(start + Vec2{50, 0});
-  driver.step(0.016f);
+  startDrag(c);
   engine.setPaused(true);
   EXPECT_EQ(log, (Log{"begin", "end"}));
 }

@@ -23,6 +23,12 @@ class SdlAppTest : public ::testing::Test {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
+  // An app without vsync, so that frames are not held back.
+  static std::unique_ptr<eng::sdl::SdlApp> makeApp() {
+    eng::sdl::SdlConfig config;
+    config.vsync = false;
+    return std::make_unique<eng::sdl::SdlApp>(config);
+  }
   static std::array<std::uint8_t, 4> pixel(const eng::Image& image, int x, int y) {
     const auto* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
     return {p[0], p[1], p[2], p[3]};
@@ -35,9 +41,8 @@ class SdlAppTest : public ::testing::Test {
 };
 
 TEST_F(SdlAppTest, DrawsSpritesTintsFillsAndTextIntoTheFrame) {
-  eng::sdl::SdlConfig config;
-  config.vsync = false;
-  eng::sdl::SdlApp app(config);
+  auto owned = makeApp();
+  eng::sdl::SdlApp& app = *owned;
   ASSERT_TRUE(app.ok());
   eng::Engine& engine = app.engine();
   EXPECT_EQ(engine.view().screenWidth(), 720);
@@ -86,9 +91,8 @@ TEST_F(SdlAppTest, DrawsSpritesTintsFillsAndTextIntoTheFrame) {
 }
 
 TEST_F(SdlAppTest, MouseAndEscapeBecomeTapAndBackKey) {
-  eng::sdl::SdlConfig config;
-  config.vsync = false;
-  eng::sdl::SdlApp app(config);
+  auto owned = makeApp();
+  eng::sdl::SdlApp& app = *owned;
   ASSERT_TRUE(app.ok());
   eng::Engine& engine = app.engine();
   eng::SceneObject& button = engine.createObject("Button");
@@ -119,9 +123,8 @@ TEST_F(SdlAppTest, MouseAndEscapeBecomeTapAndBackKey) {
 }
 
 TEST_F(SdlAppTest, ResizingToLandscapeAndTheMobileLifecycle) {
-  eng::sdl::SdlConfig config;
-  config.vsync = false;
-  eng::sdl::SdlApp app(config);
+  auto owned = makeApp();
+  eng::sdl::SdlApp& app = *owned;
   ASSERT_TRUE(app.ok());
   eng::Engine& engine = app.engine();
   app.resizeWindow(1280, 720);
@@ -143,9 +146,8 @@ TEST_F(SdlAppTest, ResizingToLandscapeAndTheMobileLifecycle) {
 }
 
 TEST_F(SdlAppTest, PlaysLoadedClipsAndLogsUnknownOnes) {
-  eng::sdl::SdlConfig config;
-  config.vsync = false;
-  eng::sdl::SdlApp app(config);
+  auto owned = makeApp();
+  eng::sdl::SdlApp& app = *owned;
   ASSERT_TRUE(app.ok());
   // A 10 ms mono 8-bit WAV of silence.
   const std::uint32_t samples = 441;
