@@ -3,8 +3,11 @@
 #include <exception>
 
 #include "engine/platform/Log.h"
+#include "engine/scene/PathShape.h"
 
 namespace eng {
+
+ControllerRegistry::ControllerRegistry() { add<PathShape>("PathShape"); }
 
 std::unique_ptr<Component> ControllerRegistry::make(const std::string& type,
                                                     const nlohmann::json& params) const {

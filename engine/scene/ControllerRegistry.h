@@ -16,6 +16,8 @@ namespace eng {
 //   engine.controllers().add<MainMenu>("MainMenu");
 class ControllerRegistry {
  public:
+  // Starts with the engine's own types ("PathShape").
+  ControllerRegistry();
   using Factory = std::function<std::unique_ptr<Component>(const nlohmann::json& params)>;
 
   void add(std::string type, Factory factory) { factories_[std::move(type)] = std::move(factory); }

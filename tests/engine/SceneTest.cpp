@@ -5,6 +5,7 @@
 
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/platform/ScopedLogCapture.h"
+#include "engine/scene/PathShape.h"
 #include "engine/scene/SceneDocumentJson.h"
 
 namespace {
@@ -153,6 +154,31 @@ TEST(SceneDocumentJson, BadInputIsLoggedAndSafe) {
   driver.step(0.016f);
   EXPECT_NE(driver.engine().find("A"), nullptr);
   EXPECT_TRUE(capture.contains("Unknown controller type: Missing"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PathShape, GivesWorldVerticesThroughTheObjectsPlacementAndComesFromDocuments) {
+  eng::ScopedLogCapture capture;
+  eng::HeadlessDriver driver;
+  auto doc = eng::parseSceneDocument(R"({"objects": [{"name": "Star", "position": [1, 2], "scale": 2,
+      "controllers": [{"type": "PathShape", "params": {"points": [[0, 1], [1, 0], "x", [0, -1]]}}]}]})");
+  ASSERT_TRUE(doc.has_value());
+  driver.engine().scenes().add("win", *doc);
+  driver.engine().loadScene("win");
+  driver.step(0.016f);
+  eng::SceneObject* star = driver.engine().find("Star");
+  ASSERT_NE(star, nullptr);
+  const auto* path = star->getComponent<eng::PathShape>();
+  ASSERT_NE(path, nullptr);
+  ASSERT_EQ(path->vertexCount(), 3u);
+  EXPECT_EQ(path->worldVertex(0), (eng::Vec2{1, 4}));
+  EXPECT_EQ(path->worldVertex(2), (eng::Vec2{1, 0}));
+  EXPECT_EQ(path->worldVertex(9), (eng::Vec2{1, 2}));
+  EXPECT_EQ(path->worldVertices().size(), 3u);
+  EXPECT_TRUE(capture.contains("PathShape point skipped: \"x\""));
 }
 
 }  // namespace
