@@ -49,7 +49,11 @@ bool SdlApp::Impl::open(std::unique_ptr<HttpClient> http) {
     log(std::string("Window could not be made: ") + SDL_GetError());
     return false;
   }
-  sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+  // The offscreen driver's GL surface keeps its first size, so it draws in software there.
+  const bool offscreen = SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0;
+  if (!offscreen) {
+    sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+  }
   if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!sdlRenderer) {
     log(std::string("Renderer could not be made: ") + SDL_GetError());

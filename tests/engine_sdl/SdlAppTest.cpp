@@ -127,10 +127,22 @@ TEST_F(SdlAppTest, ResizingToLandscapeAndTheMobileLifecycle) {
   eng::sdl::SdlApp& app = *owned;
   ASSERT_TRUE(app.ok());
   eng::Engine& engine = app.engine();
+  const auto white = solid(2, 2, {255, 255, 255, 255});
+  app.renderer().addSpriteRgba("white", 2, 2, white.data());
+  eng::SceneObject& marker = engine.createObject("Marker");
+  marker.setSprite("white");
+  marker.setSize({1, 1});
+  marker.setLocalPosition({5.5f, 0});  // only on screen in landscape
   app.resizeWindow(1280, 720);
   app.step(0.016f);
   EXPECT_EQ(engine.view().orientation(), eng::Orientation::Landscape);
   EXPECT_EQ(engine.view().referenceResolution(), (eng::Vec2{1280, 720}));
+  const auto frame = app.grabFrame();
+  ASSERT_TRUE(frame.has_value());
+  ASSERT_EQ(frame->width, 1280);
+  ASSERT_EQ(frame->height, 720);
+  EXPECT_EQ(pixel(*frame, 1190, 360)[0], 255);  // the frame really is drawn at the new size
+  EXPECT_EQ(pixel(*frame, 1100, 360)[0], 0);
 
   int saves = 0;
   engine.onWillEnterBackground.add([&] { ++saves; });
