@@ -111,19 +111,64 @@ void SdlRenderer::draw(const DrawCommand& command) {
   }
 }
 
+bool SdlRenderer::blit(SDL_Texture* t, const Affine2& m, Rect local, Rect uv, Color tint) {
+  // Without shear the quad is a scaled, turned and perhaps mirrored rectangle: SDL's blit path,
+  // much faster than general geometry in software.
+  const float ax = m.a * view_.pixelsPerWorldUnit(), bx = -m.b * view_.pixelsPerWorldUnit();
+  const float cx = m.c * view_.pixelsPerWorldUnit(), dx = -m.d * view_.pixelsPerWorldUnit();
+  const float sx = std::sqrt(ax * ax + bx * bx), sy = std::sqrt(cx * cx + dx * dx);
+  if (sx <= 1e-6f || sy <= 1e-6f) return true;  // edge-on: nothing to see
+  if (std::fabs(ax * cx + bx * dx) > 1e-3f * sx * sy) return false;  // sheared
+  const float angle = std::atan2(bx, ax) * 180.0f / 3.14159265f;
+  const bool upright = ax * dx - bx * cx < 0.0f;  // local y up against screen y down: not mirrored
+  const float w = local.width * sx, h = local.height * sy;
+  const Vec2 centre = view_.worldToScreen(m.apply(local.center()));
+  const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+  const SDL_Color c = toSdl(tint);
+  if (!t) {
+    if (std::fabs(angle) > 0.01f) return false;
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &dst);
+    return true;
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+  const SDL_Rect src{static_cast<int>(std::lround(uv.x * tw)),
+                     static_cast<int>(std::lround((1.0f - uv.y - uv.height) * th)),
+                     std::max(1, static_cast<int>(std::lround(uv.width * tw))),
+                     std::max(1, static_cast<int>(std::lround(uv.height * th)))};
+  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(t, c.a);
+  SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, nullptr, upright ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL);
+  return true;
+}
+
+void SdlRenderer::geometry(SDL_Texture* t, const Affine2& m, Rect local, Rect uv, Color tint) {
+  const SDL_Color color = toSdl(tint);
+  // Texture v runs down while the engine's uv runs up.
+  const float u0 = uv.x, u1 = uv.x + uv.width, v0 = 1.0f - uv.y, v1 = 1.0f - (uv.y + uv.height);
+  auto at = [&](float x, float y) { return view_.worldToScreen(m.apply({x, y})); };
+  const float x0 = local.x, x1 = local.x + local.width, y0 = local.y, y1 = local.y + local.height;
+  const SDL_Vertex vertices[4] = {vertex(at(x0, y0), color, u0, v0), vertex(at(x1, y0), color, u1, v0),
+                                  vertex(at(x1, y1), color, u1, v1), vertex(at(x0, y1), color, u0, v1)};
+  static const int indices[6] = {0, 1, 2, 0, 2, 3};
+  if (t) {
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+  }
+  SDL_RenderGeometry(renderer_, t, vertices, 4, indices, 6);
+}
+
+void SdlRenderer::quad(SDL_Texture* t, const Affine2& m, Rect local, Rect uv, Color tint) {
+  if (!blit(t, m, local, uv, tint)) geometry(t, m, local, uv, tint);
+}
+
 void SdlRenderer::drawSprite(const DrawCommand& command) {
   SDL_Texture* t = command.sprite ? texture(*command.sprite) : nullptr;
-  Vec2 corners[4];
-  command.worldCorners(corners);
-  const SDL_Color color = toSdl(command.tint);
-  // Texture v runs down while the engine's uv runs up.
-  const float u0 = command.uv.x, u1 = command.uv.x + command.uv.width;
-  const float v0 = 1.0f - command.uv.y, v1 = 1.0f - (command.uv.y + command.uv.height);
-  const SDL_Vertex vertices[4] = {
-      vertex(view_.worldToScreen(corners[0]), color, u0, v0), vertex(view_.worldToScreen(corners[1]), color, u1, v0),
-      vertex(view_.worldToScreen(corners[2]), color, u1, v1), vertex(view_.worldToScreen(corners[3]), color, u0, v1)};
-  static const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, t, vertices, 4, indices, 6);
+  const Vec2 size = command.size;
+  const Rect local{-size.x * 0.5f + command.uv.x * size.x, -size.y * 0.5f + command.uv.y * size.y,
+                   command.uv.width * size.x, command.uv.height * size.y};
+  quad(t, command.transform, local, command.uv, command.tint);
 }
 
 TTF_Font* SdlRenderer::font(int pixels, bool bold) {
@@ -176,12 +221,7 @@ void SdlRenderer::drawText(const DrawCommand& command) {
   if (command.align == TextAlign::Left) x0 = -command.size.x * 0.5f;
   if (command.align == TextAlign::Right) x0 = command.size.x * 0.5f - lw;
   const float y0 = -lh * 0.5f;
-  const SDL_Color color = toSdl(command.tint);
-  auto at = [&](float x, float y) { return view_.worldToScreen(m.apply({x, y})); };
-  const SDL_Vertex vertices[4] = {vertex(at(x0, y0), color, 0, 1), vertex(at(x0 + lw, y0), color, 1, 1),
-                                  vertex(at(x0 + lw, y0 + lh), color, 1, 0), vertex(at(x0, y0 + lh), color, 0, 0)};
-  static const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, t, vertices, 4, indices, 6);
+  quad(t, m, Rect{x0, y0, lw, lh}, Rect{0.0f, 0.0f, 1.0f, 1.0f}, command.tint);
 }
 
 void SdlRenderer::captureNextFrame(CaptureDone done) { captureDone_ = std::move(done); }

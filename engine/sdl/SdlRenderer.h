@@ -47,6 +47,9 @@ class SdlRenderer : public Renderer {
   TTF_Font* font(int pixels, bool bold);
   SDL_Texture* textTexture(const DrawCommand& command, int pixels, int& width, int& height);
   void drawSprite(const DrawCommand& command);
+  void quad(SDL_Texture* texture, const Affine2& transform, Rect local, Rect uv, Color tint);
+  bool blit(SDL_Texture* texture, const Affine2& transform, Rect local, Rect uv, Color tint);
+  void geometry(SDL_Texture* texture, const Affine2& transform, Rect local, Rect uv, Color tint);
   void drawText(const DrawCommand& command);
   std::optional<Image> readFrame();
   bool adopt(const std::string& name, SDL_Texture* texture);
