@@ -1,0 +1,84 @@
+#include "tools/dealgen/DealSolver.h"
+
+#include <chrono>
+
+#include "tools/dealgen/KlondikeActions.h"
+#include "tools/dealgen/KlondikeRecordCheck.h"
+#if DEALGEN_SPIDER
+#include "tools/dealgen/spider/SpiderRecordCheck.h"
+#include "tools/dealgen/spider/SpiderSolver.h"
+#endif
+
+namespace dealgen {
+
+namespace {
+
+KlondikeSolverOptions klondikeOptions(const SolveBudget& budget) {
+  KlondikeSolverOptions options;
+  options.maxExpansions = budget.klondikeExpansions;
+  options.shorteningExpansions = budget.klondikeShortening;
+  options.maxSeconds = budget.seconds;
+  return options;
+}
+
+}  // namespace
+
+std::string commaText(const std::vector<std::uint8_t>& values) {
+  std::string text;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i) text += ',';
+    text += std::to_string(values[i]);
+  }
+  return text;
+}
+
+DealSolver::DealSolver(RuleSet rules, const SolveBudget& budget)
+    : rules_(rules), budget_(budget), klondike_(klondikeOptions(budget)) {}
+
+SolveOutcome DealSolver::solve(const std::vector<std::uint8_t>& deal) {
+  auto start = std::chrono::steady_clock::now();
+  SolveOutcome out;
+  if (isSpider(rules_))
+    solveSpider(deal, out);
+  else
+    solveKlondike(deal, out);
+  out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return out;
+}
+
+void DealSolver::solveKlondike(const std::vector<std::uint8_t>& deal, SolveOutcome& out) {
+  const int draw = ruleSetInfo(rules_).draw;
+  KlondikeDeal compact = makeKlondikeDeal(deal, draw);
+  KlondikeSolveResult result = klondike_.solve(compact);
+  out.provenUnsolvable = result.exhausted;
+  if (!result.solved) return;
+  out.firstSteps = result.firstSolutionSteps;
+  LibraryRecord record{deal, toKlondikeActions(compact, result.moves), {}};
+  auto drawType = draw == 1 ? VOK::SOLITAIRE::SOLDrawType::Draw1 : VOK::SOLITAIRE::SOLDrawType::Draw3;
+  if (auto bad = checkKlondikeRecord(commaText(record.deal), commaText(record.actions), drawType)) {
+    out.rejected = *bad;
+    return;
+  }
+  out.record = std::move(record);
+}
+
+void DealSolver::solveSpider(const std::vector<std::uint8_t>& deal, SolveOutcome& out) {
+#if DEALGEN_SPIDER
+  SpiderSolveLimits limits;
+  limits.seconds = budget_.seconds > 0 ? budget_.seconds : 1e9;
+  limits.positions = budget_.spiderPositions;
+  SpiderSolveReport report = solveSpiderOneSuitReport(deal, limits);
+  if (!report.solution) return;
+  out.firstSteps = report.stepsFound;
+  LibraryRecord record{deal, report.solution->actions, report.solution->oneCardSteps};
+  if (auto bad = checkSpiderRecord(commaText(record.deal), commaText(record.actions), commaText(record.oneCardSteps))) {
+    out.rejected = *bad;
+    return;
+  }
+  out.record = std::move(record);
+#else
+  out.rejected = "this dealgen was built without the Spider solver";
+#endif
+}
+
+}  // namespace dealgen

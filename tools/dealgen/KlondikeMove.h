@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+
+namespace dealgen {
+
+enum class MoveKind : std::uint8_t {
+  TableauToTableau,     // the whole face-up run of column `from` onto column `to`
+  TableauToFoundation,  // top card of column `from`
+  FoundationToTableau,  // top card of suit `from`'s foundation onto column `to`
+  TalonToTableau,       // after `presses` stock presses, the talon top onto column `to`
+  TalonToFoundation,    // after `presses` stock presses, the talon top home
+};
+
+// One solver move. Talon moves first press the stock `presses` times, which leaves the
+// cursor at `from`; each press and the play itself are steps of the solution.
+struct KlondikeMove {
+  MoveKind kind = MoveKind::TableauToTableau;
+  std::uint8_t from = 0;
+  std::uint8_t to = 0;
+  std::uint8_t presses = 0;
+
+  int steps() const { return presses + 1; }
+  std::uint32_t pack() const {
+    return static_cast<std::uint32_t>(kind) | from << 4 | to << 10 | presses << 16;
+  }
+  static KlondikeMove unpack(std::uint32_t v) {
+    return {static_cast<MoveKind>(v & 15), static_cast<std::uint8_t>(v >> 4 & 63),
+            static_cast<std::uint8_t>(v >> 10 & 63), static_cast<std::uint8_t>(v >> 16 & 255)};
+  }
+};
+
+}  // namespace dealgen

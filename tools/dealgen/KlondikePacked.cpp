@@ -1,0 +1,91 @@
+#include "tools/dealgen/KlondikePacked.h"
+
+#include <bit>
+
+namespace dealgen {
+
+namespace {
+
+std::uint64_t mix(std::uint64_t x) {
+  x += 0x9e3779b97f4a7c15ull;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+  return x ^ (x >> 31);
+}
+
+std::uint64_t packColumn(const KlondikeState& s, int c) {
+  int len = s.upLen[c];
+  std::uint64_t v = s.down[c] | static_cast<std::uint64_t>(len) << 3;
+  if (len == 0) return v;
+  v |= static_cast<std::uint64_t>(s.up[c][0]) << 7;
+  for (int i = 1; i < len; ++i) v |= static_cast<std::uint64_t>(s.up[c][i] & 1) << (12 + i);
+  return v;
+}
+
+void unpackColumn(std::uint64_t v, KlondikeState& s, int c) {
+  s.down[c] = v & 7;
+  int len = v >> 3 & 15;
+  s.upLen[c] = static_cast<std::uint8_t>(len);
+  if (len == 0) return;
+  SolverCard card = v >> 7 & 63;
+  s.up[c][0] = card;
+  for (int i = 1; i < len; ++i) {
+    int suit = (isRed(card) ? 0 : 2) | static_cast<int>(v >> (12 + i) & 1);
+    card = static_cast<SolverCard>((rankOf(card) - 1) * 4 + suit);
+    s.up[c][i] = card;
+  }
+}
+
+constexpr std::uint64_t kColumnMask = (1ull << 25) - 1;
+
+std::uint64_t columnHash(std::uint64_t bits, const KlondikeState& s, int c) {
+  return mix(bits | (s.down[c] ? static_cast<std::uint64_t>(c + 1) << 25 : 0));
+}
+
+std::uint64_t restBits(const KlondikeState& s) {
+  return s.deckMask | static_cast<std::uint64_t>(s.cursor) << 24 | static_cast<std::uint64_t>(s.found[0]) << 29 |
+         static_cast<std::uint64_t>(s.found[1]) << 33 | static_cast<std::uint64_t>(s.found[2]) << 37 |
+         static_cast<std::uint64_t>(s.found[3]) << 41;
+}
+
+}  // namespace
+
+std::uint64_t stateHash(const KlondikeState& s) {
+  std::uint64_t h = mix(restBits(s) ^ 0x5bd1e995ull);
+  for (int c = 0; c < kColumns; ++c) h += columnHash(packColumn(s, c), s, c);
+  return h | 1;  // zero marks an empty slot of the transposition table
+}
+
+std::uint64_t packState(const KlondikeState& s, PackedState& out) {
+  std::array<std::uint64_t, kColumns> col;
+  std::uint64_t h = mix(restBits(s) ^ 0x5bd1e995ull);
+  for (int c = 0; c < kColumns; ++c) {
+    col[c] = packColumn(s, c);
+    h += columnHash(col[c], s, c);
+  }
+  std::uint64_t rest = restBits(s);  // 45 bits: split over the spare bits of the four words
+  out.w[0] = col[0] | col[1] << 25 | (rest & 0x3fff) << 50;
+  out.w[1] = col[2] | col[3] << 25 | (rest >> 14 & 0x3fff) << 50;
+  out.w[2] = col[4] | col[5] << 25 | (rest >> 28 & 0x3fff) << 50;
+  out.w[3] = col[6] | (rest >> 42) << 25;
+  return h | 1;
+}
+
+void unpackState(const PackedState& p, const KlondikeDeal& deal, KlondikeState& s) {
+  unpackColumn(p.w[0] & kColumnMask, s, 0);
+  unpackColumn(p.w[0] >> 25 & kColumnMask, s, 1);
+  unpackColumn(p.w[1] & kColumnMask, s, 2);
+  unpackColumn(p.w[1] >> 25 & kColumnMask, s, 3);
+  unpackColumn(p.w[2] & kColumnMask, s, 4);
+  unpackColumn(p.w[2] >> 25 & kColumnMask, s, 5);
+  unpackColumn(p.w[3] & kColumnMask, s, 6);
+  std::uint64_t rest = (p.w[0] >> 50) | (p.w[1] >> 50) << 14 | (p.w[2] >> 50) << 28 | (p.w[3] >> 25) << 42;
+  s.deckMask = static_cast<std::uint32_t>(rest & 0xffffff);
+  s.cursor = rest >> 24 & 31;
+  for (int suit = 0; suit < 4; ++suit) s.found[suit] = rest >> (29 + 4 * suit) & 15;
+  int n = 0;
+  for (std::uint32_t m = s.deckMask; m; m &= m - 1) s.deck[n++] = deal.stockOrder[std::countr_zero(m)];
+  s.deckLen = static_cast<std::uint8_t>(n);
+}
+
+}  // namespace dealgen

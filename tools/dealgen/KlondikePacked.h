@@ -1,0 +1,22 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "tools/dealgen/KlondikeState.h"
+
+namespace dealgen {
+
+// A board in 32 bytes: per column 25 bits (face-down count, run length, run bottom card and
+// one suit bit per further card, the colours alternating), the stock mask, cursor and
+// foundations in the spare bits.
+struct PackedState {
+  std::array<std::uint64_t, 4> w{};
+};
+
+// Packs `s` and returns its hash. Columns without face-down cards are interchangeable,
+// so they enter the hash without their position.
+std::uint64_t packState(const KlondikeState& s, PackedState& out);
+void unpackState(const PackedState& p, const KlondikeDeal& deal, KlondikeState& out);
+std::uint64_t stateHash(const KlondikeState& s);
+
+}  // namespace dealgen

@@ -1,0 +1,142 @@
+#include "tools/dealgen/KlondikeRules.h"
+
+namespace dealgen {
+
+namespace {
+constexpr int kKing = 12;
+constexpr std::uint8_t u8(int v) { return static_cast<std::uint8_t>(v); }
+}  // namespace
+
+// A card no tableau card can need any more: both cards of the other colour one rank below
+// it are already home (aces and twos always qualify).
+bool KlondikeRules::isSafeHome(const KlondikeState& s, SolverCard c) {
+  int r = rankOf(c);
+  if (r <= 1) return true;
+  int other = isRed(c) ? 0 : 2;
+  return s.found[other] >= r && s.found[other + 1] >= r;
+}
+
+void KlondikeRules::flip(KlondikeState& s, int column) const {
+  if (s.upLen[column] != 0 || s.down[column] == 0) return;
+  --s.down[column];
+  s.up[column][0] = deal_.columnCards[columnStart(column) + s.down[column]];
+  s.upLen[column] = 1;
+}
+
+int KlondikeRules::pressed(const KlondikeState& s, int cursor) const {
+  if (cursor >= s.deckLen) return 0;
+  return cursor + deal_.draw < s.deckLen ? cursor + deal_.draw : s.deckLen;
+}
+
+void KlondikeRules::takeTalon(KlondikeState& s, int cursor, SolverCard& card) const {
+  int at = cursor - 1;
+  card = s.deck[at];
+  for (int i = at; i + 1 < s.deckLen; ++i) s.deck[i] = s.deck[i + 1];
+  --s.deckLen;
+  s.deckMask &= ~(1u << deal_.stockPosition[card]);
+  s.cursor = u8(at);
+}
+
+void KlondikeRules::apply(KlondikeState& s, const KlondikeMove& m) const {
+  switch (m.kind) {
+    case MoveKind::TableauToTableau: {
+      int n = s.upLen[m.from];
+      for (int i = 0; i < n; ++i) s.up[m.to][s.upLen[m.to] + i] = s.up[m.from][i];
+      s.upLen[m.to] = u8(s.upLen[m.to] + n);
+      s.upLen[m.from] = 0;
+      flip(s, m.from);
+      break;
+    }
+    case MoveKind::TableauToFoundation: {
+      SolverCard c = s.up[m.from][--s.upLen[m.from]];
+      ++s.found[suitOf(c)];
+      flip(s, m.from);
+      break;
+    }
+    case MoveKind::FoundationToTableau: {
+      SolverCard c = u8((--s.found[m.from]) * 4 + m.from);
+      s.up[m.to][s.upLen[m.to]++] = c;
+      break;
+    }
+    case MoveKind::TalonToTableau: {
+      SolverCard c;
+      takeTalon(s, m.from, c);
+      s.up[m.to][s.upLen[m.to]++] = c;
+      break;
+    }
+    case MoveKind::TalonToFoundation: {
+      SolverCard c;
+      takeTalon(s, m.from, c);
+      ++s.found[suitOf(c)];
+      break;
+    }
+  }
+}
+
+// Emptying a column only helps while some king still waits for a column of its own.
+bool KlondikeRules::mayEmptyColumn(const KlondikeState& s) const {
+  int kingsHome = 0;
+  for (int c = 0; c < kColumns; ++c)
+    if (s.down[c] == 0 && s.upLen[c] > 0 && rankOf(s.up[c][0]) == kKing) ++kingsHome;
+  for (int suit = 0; suit < 4; ++suit)
+    if (s.found[suit] == 13) ++kingsHome;
+  return kingsHome < 4;
+}
+
+int KlondikeRules::addCardTargets(const KlondikeState& s, SolverCard c, KlondikeMove base, MoveList& out,
+                                  int n) const {
+  bool emptyTried = false;
+  for (int b = 0; b < kColumns; ++b) {
+    bool fits;
+    if (s.upLen[b] == 0) {
+      // All empty columns are alike: try the first one only.
+      fits = rankOf(c) == kKing && !emptyTried;
+      emptyTried = true;
+    } else {
+      fits = canStack(s.up[b][s.upLen[b] - 1], c);
+    }
+    if (!fits) continue;
+    base.to = u8(b);
+    out[n++] = base;
+  }
+  return n;
+}
+
+int KlondikeRules::addTalonMoves(const KlondikeState& s, MoveList& out, int n) const {
+  if (s.deckLen == 0) return n;
+  std::uint32_t seen = 0;  // cursors already reached, bit per cursor value
+  int cursor = s.cursor;
+  for (int presses = 0; !(seen >> cursor & 1u); ++presses, cursor = pressed(s, cursor)) {
+    seen |= 1u << cursor;
+    if (cursor == 0) continue;
+    SolverCard c = s.deck[cursor - 1];
+    if (goesHome(s, c) && n < kMaxMoves)
+      out[n++] = {MoveKind::TalonToFoundation, u8(cursor), 0, u8(presses)};
+    if (n + kColumns <= kMaxMoves)
+      n = addCardTargets(s, c, {MoveKind::TalonToTableau, u8(cursor), 0, u8(presses)}, out, n);
+  }
+  return n;
+}
+
+int KlondikeRules::generate(const KlondikeState& s, MoveList& out) const {
+  int n = 0;
+  for (int a = 0; a < kColumns; ++a)
+    if (s.upLen[a] > 0 && goesHome(s, s.up[a][s.upLen[a] - 1]))
+      out[n++] = {MoveKind::TableauToFoundation, u8(a), 0, 0};
+  bool mayEmpty = mayEmptyColumn(s);
+  for (int a = 0; a < kColumns; ++a) {
+    if (s.upLen[a] == 0) continue;
+    SolverCard bottom = s.up[a][0];
+    if (s.down[a] == 0 && (rankOf(bottom) == kKing || !mayEmpty)) continue;
+    n = addCardTargets(s, bottom, {MoveKind::TableauToTableau, u8(a), 0, 0}, out, n);
+  }
+  for (int suit = 0; suit < 4; ++suit) {
+    if (s.found[suit] == 0) continue;
+    SolverCard c = u8((s.found[suit] - 1) * 4 + suit);
+    if (isSafeHome(s, c)) continue;  // it would only come straight back
+    n = addCardTargets(s, c, {MoveKind::FoundationToTableau, u8(suit), 0, 0}, out, n);
+  }
+  return addTalonMoves(s, out, n);
+}
+
+}  // namespace dealgen

@@ -1,0 +1,73 @@
+#pragma once
+#include <array>
+
+#include "tools/dealgen/KlondikeMove.h"
+#include "tools/dealgen/KlondikeState.h"
+
+namespace dealgen {
+
+inline constexpr int kMaxMoves = 128;
+using MoveList = std::array<KlondikeMove, kMaxMoves>;
+
+// The solver's rules on its compact board. Tableau-to-tableau moves carry the whole face-up
+// run of the source; talon moves include the stock presses that bring the card up.
+class KlondikeRules {
+ public:
+  explicit KlondikeRules(const KlondikeDeal& deal) : deal_(deal) {}
+
+  // Legal, not obviously useless moves of `s`; returns their number.
+  int generate(const KlondikeState& s, MoveList& out) const;
+  void apply(KlondikeState& s, const KlondikeMove& m) const;
+  // Sends every card home that no other card can still need (repeatedly); returns the steps.
+  // When `record` is given, the moves made are appended to it.
+  template <class Record>
+  int autoPlay(KlondikeState& s, Record&& record) const;
+  int autoPlay(KlondikeState& s) const {
+    return autoPlay(s, [](const KlondikeMove&) {});
+  }
+  // Cursor after one stock press.
+  int pressed(const KlondikeState& s, int cursor) const;
+  const KlondikeDeal& deal() const { return deal_; }
+
+ private:
+  static bool isSafeHome(const KlondikeState& s, SolverCard c);
+  static bool goesHome(const KlondikeState& s, SolverCard c) { return s.found[suitOf(c)] == rankOf(c); }
+  void flip(KlondikeState& s, int column) const;
+  void takeTalon(KlondikeState& s, int cursor, SolverCard& card) const;
+  bool mayEmptyColumn(const KlondikeState& s) const;
+  int addTalonMoves(const KlondikeState& s, MoveList& out, int n) const;
+  int addCardTargets(const KlondikeState& s, SolverCard c, KlondikeMove base, MoveList& out, int n) const;
+
+  KlondikeDeal deal_;
+};
+
+template <class Record>
+int KlondikeRules::autoPlay(KlondikeState& s, Record&& record) const {
+  int steps = 0;
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (int c = 0; c < kColumns; ++c) {
+      if (s.upLen[c] == 0) continue;
+      SolverCard top = s.up[c][s.upLen[c] - 1];
+      if (!goesHome(s, top) || !isSafeHome(s, top)) continue;
+      KlondikeMove m{MoveKind::TableauToFoundation, static_cast<std::uint8_t>(c), 0, 0};
+      apply(s, m);
+      record(m);
+      ++steps;
+      moved = true;
+    }
+    if (s.cursor > 0) {
+      SolverCard top = s.deck[s.cursor - 1];
+      if (goesHome(s, top) && isSafeHome(s, top)) {
+        KlondikeMove m{MoveKind::TalonToFoundation, s.cursor, 0, 0};
+        apply(s, m);
+        record(m);
+        ++steps;
+        moved = true;
+      }
+    }
+  }
+  return steps;
+}
+
+}  // namespace dealgen

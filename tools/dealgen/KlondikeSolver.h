@@ -1,0 +1,101 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "tools/dealgen/KlondikeMove.h"
+#include "tools/dealgen/KlondikePacked.h"
+#include "tools/dealgen/KlondikeRules.h"
+#include "tools/dealgen/TranspositionTable.h"
+
+namespace dealgen {
+
+// Best-first priority: stepWeight * steps so far plus weighted counts of the work left.
+struct SearchWeights {
+  int stepWeight = 1;
+  int homeWeight = 3;     // per card not yet home
+  int downWeight = 3;     // per face-down card
+  int stockWeight = 2;    // per stock card not yet turned in this pass
+  int blockedWeight = 0;  // per tableau card lying on a lower card of its suit
+};
+
+struct KlondikeSolverOptions {
+  std::int64_t maxExpansions = 700000;  // the deterministic budget per deal
+  double maxSeconds = 0;                // an additional wall-clock budget; 0 = none
+  // Greedy searches tried in turn, each for a slice of expansions; the slices grow by
+  // `sliceGrowth` per round until the budget is spent. Search times are heavy-tailed and
+  // differ between weightings, so short restarts solve more deals than one long search.
+  std::vector<SearchWeights> portfolio = defaultPortfolio();
+  std::int64_t firstSlice = 4000;
+  int sliceGrowth = 6;
+  // Once solved: a search closer to shortest-first, pruned by the best length so far.
+  SearchWeights shortening{2, 2, 2, 1, 0};
+  std::int64_t shorteningExpansions = 60000;
+  int maxSteps = 255;
+
+  static std::vector<SearchWeights> defaultPortfolio();
+};
+
+struct KlondikeSolveResult {
+  bool solved = false;
+  bool exhausted = false;           // a search covered the whole reachable space: no solution
+  std::vector<KlondikeMove> moves;  // every move in order, forced home moves included
+  int steps = 0;
+  int firstSolutionSteps = 0;
+  std::int64_t expansions = 0;
+};
+
+// Best-first searches over the compact board with a transposition table.
+class KlondikeSolver {
+ public:
+  explicit KlondikeSolver(KlondikeSolverOptions options = {});
+  KlondikeSolveResult solve(const KlondikeDeal& deal);
+
+ private:
+  struct Node {
+    PackedState state;
+    std::uint64_t hash;
+    std::uint32_t parent;
+    std::uint32_t move;
+    std::uint16_t steps;
+  };
+  struct Goal {
+    std::uint32_t parent = 0;
+    KlondikeMove move;
+    int steps = 0;
+    bool found = false;
+  };
+  struct Run {
+    bool solved = false;
+    bool exhausted = false;
+    int steps = 0;
+    std::vector<KlondikeMove> moves;
+  };
+
+  // One search with the given weights, at most `limit` expansions, for solutions shorter
+  // than `bound` steps.
+  Run search(const KlondikeRules& rules, const SearchWeights& weights, std::int64_t limit, int bound,
+             std::int64_t& expansions);
+  void reset();
+  int lowerBound(const KlondikeState& s) const;
+  int priority(const KlondikeState& s, int steps) const;
+  int blockedCount(const KlondikeState& s) const;
+  void push(std::uint32_t node, int prio);
+  bool pop(std::uint32_t& node);
+  void expand(const KlondikeRules& rules, std::uint32_t index, Goal& goal);
+  std::vector<KlondikeMove> path(const KlondikeRules& rules, const Goal& goal) const;
+  bool outOfTime() const;
+
+  KlondikeSolverOptions options_;
+  SearchWeights weights_;
+  std::vector<Node> nodes_;
+  std::vector<std::vector<std::uint32_t>> buckets_;
+  std::size_t lowest_ = 0;
+  TranspositionTable table_;
+  int draw_ = 1;
+  const KlondikeDeal* deal_ = nullptr;
+  KlondikeState root_;
+  std::chrono::steady_clock::time_point start_;
+};
+
+}  // namespace dealgen

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace dealgen {
+
+// Open-addressing map from a non-zero 64-bit state hash to the fewest steps it was reached in.
+class TranspositionTable {
+ public:
+  explicit TranspositionTable(int log2Capacity = 16);
+
+  // Records `steps` for `key` unless it was already reached in as few; true when recorded.
+  bool improve(std::uint64_t key, std::uint16_t steps);
+  // The steps recorded for `key`, or 0xffff.
+  std::uint16_t steps(std::uint64_t key) const;
+  std::size_t size() const { return size_; }
+  void clear();
+
+ private:
+  std::size_t slot(std::uint64_t key) const;
+  void grow();
+
+  std::vector<std::uint64_t> keys_;
+  std::vector<std::uint16_t> steps_;
+  std::size_t mask_;
+  std::size_t size_ = 0;
+};
+
+}  // namespace dealgen
