@@ -130,7 +130,7 @@ bool SOLDeckManager::StartGame() {
   return _NewGame();
 }
 
-void SOLDeckManager::_StartFreshDeal() {
+const std::vector<std::string>* SOLDeckManager::_StartFreshDeal() {
   _SOLDeck = SOLDeck();
   NewGameData();
   SOLDataManager& data = _Data();
@@ -138,17 +138,16 @@ void SOLDeckManager::_StartFreshDeal() {
     eng::log("SOLDeckManager: the saved game still holds the cards of an unfinished deal; it is cleared first");
     data.NewGame();
   }
+  const std::vector<std::string>* deals = _Deals(data.RulesPlaying());
+  if (!deals) eng::log("HELLO FOG");
+  return deals;
 }
 
 bool SOLDeckManager::_NewGame() {
-  _StartFreshDeal();
+  const std::vector<std::string>* deals = _StartFreshDeal();
+  if (!deals) return true;
   SOLDataManager& data = _Data();
   const SOLRules rules = data.RulesPlaying();
-  const std::vector<std::string>* deals = _Deals(rules);
-  if (!deals) {
-    eng::log("HELLO FOG");
-    return true;
-  }
   const int n = deals->empty() ? -1 : _random->range(0, static_cast<int>(deals->size()));
   if (n >= 0) data.SetIndexDeckCanWin(n);
   _DealFromLibrary(rules, n);
@@ -167,14 +166,10 @@ void SOLDeckManager::_GameSave() {
 }
 
 bool SOLDeckManager::ResetSolitaireDeck() {
-  _StartFreshDeal();
+  const std::vector<std::string>* deals = _StartFreshDeal();
+  if (!deals) return true;
   SOLDataManager& data = _Data();
   const SOLRules rules = data.RulesPlaying();
-  const std::vector<std::string>* deals = _Deals(rules);
-  if (!deals) {
-    eng::log("HELLO FOG");
-    return true;
-  }
   int n = data.GetIndexDeckCanWin();
   if (!deals->empty() && (n < 0 || n >= static_cast<int>(deals->size()))) {
     const int stored = n;

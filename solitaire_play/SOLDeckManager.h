@@ -119,7 +119,8 @@ class SOLDeckManager {
   SOLDataManager& _Data();
 
   // A new board with the piles emptied; a stale record left by an interrupted deal is cleared.
-  void _StartFreshDeal();
+  // The library deals of the rule in play; nullptr, logged, for an unknown rule.
+  const std::vector<std::string>* _StartFreshDeal();
   // Loads library deal n of the rule (a shuffled deal when the library cannot give it) into the
   // board and copies the board into the lists; the deck area is recorded in the saved game.
   void _DealFromLibrary(SOLRules rules, int n);

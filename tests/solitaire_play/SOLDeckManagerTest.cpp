@@ -279,7 +279,6 @@ TEST_F(SOLDeckManagerTest, BrokenLibraryFallsBackToAShuffledDeal) {
 }
 
 TEST_F(SOLDeckManagerTest, LibraryDealRefusedByTheBoardFallsBackToAShuffledDeal) {
-  SOLTestLibrary::Record({"1,2,3", ""});
   library.WriteFile("SOL_D3_000", SOLTestLibrary::Record({"60,1,2", "98"}));
   Start(0);
   eng::ScopedLogCapture log;
@@ -333,6 +332,17 @@ TEST_F(SOLDeckManagerTest, ReadingOutsideAColumnIsNoneWithTheDeveloperLines) {
   eng::ScopedLogCapture log;
   EXPECT_FALSE(deck->GetCardInDeck(24));
   EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(SOLDeckManagerTest, OneLibraryFileIsReadWhole) {
+  Start();
+  const std::vector<std::uint8_t> first = SOLTestLibrary::Record(library.Deals(SOLRules::ThreeCard)[0]);
+  const std::optional<std::vector<std::uint8_t>> bytes = deck->_GetData("SOLITAIRE", "SOL_D3_000", ".txt");
+  ASSERT_TRUE(bytes);
+  EXPECT_TRUE(std::equal(first.begin(), first.end(), bytes->begin()));
+  eng::ScopedLogCapture log;
+  EXPECT_FALSE(deck->_GetData("SOLITAIRE", "SOL_D3_010", ".txt"));
+  EXPECT_TRUE(log.contains("SOLDeckManager: deal library file SOL_D3_010 (stored as "));
 }
 
 TEST_F(SOLDeckManagerTest, PileConversions) {
