@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, or says how to when not root.
+# (libzip's CMake package refers to its command-line tools, hence zipcmp, zipmerge, ziptool.)
 set -euo pipefail
 PACKAGES=(
   g++ cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev
-  libcpp-httplib-dev libzip-dev libpng-dev fonts-dejavu-core
+  libcpp-httplib-dev libzip-dev zipcmp zipmerge ziptool libpng-dev fonts-dejavu-core
   libcairo2-dev
 )
 missing=()

@@ -33,6 +33,8 @@ class RoutineTest : public ::testing::Test {
     time.beginFrame(dt);
     scheduler.update();
   }
+  // Declared first so it outlives the routines the scheduler frees when the test ends.
+  Tracker t{};
   Time time;
   RoutineScheduler scheduler{time};
 };
@@ -64,7 +66,6 @@ Routine waitsFor(Tracker* t, const bool* flag) {
 }
 
 TEST_F(RoutineTest, StartRunsUpToTheFirstWait) {
-  Tracker t;
   const auto handle = scheduler.start(waitsGameSeconds(&t, 1.0));
   EXPECT_EQ(t.steps, (std::vector<std::string>{"before"}));
   EXPECT_TRUE(scheduler.isRunning(handle));
@@ -94,7 +95,6 @@ TEST_F(RoutineTest, GameSecondsFollowTheTimeScaleAndRealSecondsDoNot) {
 }
 
 TEST_F(RoutineTest, AZeroWaitAndNextFrameGoOnInTheNextFrame) {
-  Tracker t;
   scheduler.start(waitsFrames(&t, 2));
   EXPECT_EQ(t.steps.size(), 1u);
   frame();
@@ -110,7 +110,6 @@ TEST_F(RoutineTest, AZeroWaitAndNextFrameGoOnInTheNextFrame) {
 }
 
 TEST_F(RoutineTest, ConditionIsCheckedEachLaterFrame) {
-  Tracker t;
   bool flag = true;
   scheduler.start(waitsFor(&t, &flag));
   EXPECT_TRUE(t.steps.empty());  // not in the frame it began
@@ -124,7 +123,6 @@ TEST_F(RoutineTest, ConditionIsCheckedEachLaterFrame) {
 }
 
 TEST_F(RoutineTest, StopMidWaitDestroysTheFrameAndItsLocals) {
-  Tracker t;
   const auto handle = scheduler.start(waitsGameSeconds(&t, 5.0));
   frame();
   scheduler.stop(handle);
@@ -145,7 +143,6 @@ Routine parent(Tracker* t) {
 }
 
 TEST_F(RoutineTest, ASubroutineRunsToItsEndBeforeTheCallerGoesOn) {
-  Tracker t;
   scheduler.start(parent(&t));
   EXPECT_EQ(t.steps, (std::vector<std::string>{"parent start", "before"}));
   for (int i = 0; i < 10; ++i) frame();
@@ -153,7 +150,6 @@ TEST_F(RoutineTest, ASubroutineRunsToItsEndBeforeTheCallerGoesOn) {
 }
 
 TEST_F(RoutineTest, StoppingTheCallerFreesTheSubroutineToo) {
-  Tracker t;
   const auto handle = scheduler.start(parent(&t));
   frame();
   scheduler.stop(handle);
@@ -170,7 +166,6 @@ Routine stopsItself(Tracker* t, RoutineScheduler* s, const eng::RoutineHandle* s
 }
 
 TEST_F(RoutineTest, ARoutineThatStopsItselfRunsOnUntilItsNextWait) {
-  Tracker t;
   eng::RoutineHandle handle;
   handle = scheduler.start(stopsItself(&t, &scheduler, &handle));
   frame();
@@ -195,7 +190,6 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutine) {
 }
 
 TEST_F(RoutineTest, RoutinesStartedDuringAPassRunAtOnceAndWaitTheirTurn) {
-  Tracker t;
   struct Spawn {
     static Routine run(Tracker* t, RoutineScheduler* s) {
       co_await eng::nextFrame();
