@@ -1,0 +1,15 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace dealgen {
+
+// Replays a one-suit Spider library record (text form: deal, solution, one-card steps) on a
+// fresh rules board and checks it as the deal library needs it: a complete one-suit deal, at
+// most 255 steps, one-card steps only into empty columns, every completed run taken to a
+// foundation by the very next steps, and a won board at the end. The reason it is bad, or
+// nothing when the record is good.
+std::optional<std::string> checkSpiderRecord(const std::string& dealString, const std::string& actionString,
+                                             const std::string& stepString);
+
+}  // namespace dealgen
