@@ -12,7 +12,25 @@ namespace {
 constexpr int kFoundationSteps = SpiderBoard::kRuns;
 constexpr int kMaxMoves = kSpiderMaxSteps - kFoundationSteps;
 constexpr int kShortcutDepth = 2;
-constexpr int kWidths[] = {128, 512, 2048, 8192};
+
+// Beam passes in order, narrow ones first. A pass that dies out is retried with slightly
+// different weights before the beam is widened: another view of the position costs less than
+// a wider beam and rescues most of the deals the first pass misses.
+struct Pass {
+  int width;
+  int variant;
+};
+constexpr Pass kPasses[] = {{128, 0}, {128, 1}, {128, 2}, {128, 3}, {512, 0}, {512, 1}, {2048, 0}, {8192, 0}};
+
+SpiderWeights variantOf(SpiderWeights w, int variant) {
+  switch (variant) {
+    case 1: w.buried -= 1; break;
+    case 2: w.dealLeft += 6; break;
+    case 3: w.down += 1; break;
+    default: break;
+  }
+  return w;
+}
 
 bool replaysToWin(SpiderBoard board, const std::vector<SpiderMove>& moves) {
   for (const SpiderMove& move : moves) board.apply(move);
@@ -26,12 +44,12 @@ SpiderSolveReport solveSpiderOneSuitReport(const std::vector<std::uint8_t>& deal
   if (deal.size() != 104) return report;
   const SpiderBoard start(deal);
   SearchBudget budget(limits.seconds, limits.positions);
-  SpiderBeamSearch beam(start, limits.weights, kMaxMoves);
-  for (const int width : kWidths) {
-    std::optional<std::vector<SpiderMove>> moves = beam.run(width, budget);
+  for (const Pass& pass : kPasses) {
+    SpiderBeamSearch beam(start, variantOf(limits.weights, pass.variant), kMaxMoves);
+    std::optional<std::vector<SpiderMove>> moves = beam.run(pass.width, budget);
     if (budget.exhausted() && !moves) break;
     if (!moves) continue;
-    report.beamWidth = width;
+    report.beamWidth = pass.width;
     report.stepsFound = static_cast<int>(moves->size()) + kFoundationSteps;
     SpiderPathShortener shortener(start, kShortcutDepth);
     std::vector<SpiderMove> shorter = shortener.shorten(*moves, budget);
