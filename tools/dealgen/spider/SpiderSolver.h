@@ -10,8 +10,9 @@ namespace dealgen {
 
 // Most steps a library solution may have, deals and foundation steps included.
 constexpr int kSpiderMaxSteps = 255;
-// Positions one solve may generate by default; keeps results independent of machine speed.
-constexpr std::uint64_t kSpiderDefaultPositions = 6'000'000;
+// Positions one solve may generate by default (about 0.8 s on one core of the build machine):
+// the limit that normally ends a hopeless search, so results do not depend on machine speed.
+constexpr std::uint64_t kSpiderDefaultPositions = 4'000'000;
 
 struct SpiderSolveLimits {
   double seconds = 1.0;
