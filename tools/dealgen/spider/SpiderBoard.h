@@ -17,6 +17,7 @@ class SpiderBoard {
   static constexpr int kCapacity = 32;
   static constexpr int kRuns = 8;
   static constexpr int kDeals = 5;
+  static constexpr std::size_t kCards = 104;
   // Most moves legalMoves can list: two per column pair, and the deal.
   static constexpr int kMostMoves = kColumns * (kColumns - 1) * 2 + 1;
 

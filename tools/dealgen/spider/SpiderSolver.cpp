@@ -37,11 +37,22 @@ bool replaysToWin(SpiderBoard board, const std::vector<SpiderMove>& moves) {
   return board.won();
 }
 
+// Shortens a winning line and keeps it in the report when it fits the step limit.
+void keepShortened(const SpiderBoard& start, const std::vector<SpiderMove>& moves, SearchBudget& budget,
+                   SpiderSolveReport& report) {
+  report.stepsFound = static_cast<int>(moves.size()) + kFoundationSteps;
+  SpiderPathShortener shortener(start, kShortcutDepth);
+  std::vector<SpiderMove> shorter = shortener.shorten(moves, budget);
+  if (!replaysToWin(start, shorter)) shorter = moves;
+  SpiderSolution solution = encodeSpiderSolution(start, shorter);
+  if (solution.actions.size() <= kSpiderMaxSteps) report.solution = std::move(solution);
+}
+
 }  // namespace
 
 SpiderSolveReport solveSpiderOneSuitReport(const std::vector<std::uint8_t>& deal, const SpiderSolveLimits& limits) {
   SpiderSolveReport report;
-  if (deal.size() != 104) return report;
+  if (deal.size() != SpiderBoard::kCards) return report;
   const SpiderBoard start(deal);
   SearchBudget budget(limits.seconds, limits.positions);
   for (const Pass& pass : kPasses) {
@@ -50,12 +61,7 @@ SpiderSolveReport solveSpiderOneSuitReport(const std::vector<std::uint8_t>& deal
     if (budget.exhausted() && !moves) break;
     if (!moves) continue;
     report.beamWidth = pass.width;
-    report.stepsFound = static_cast<int>(moves->size()) + kFoundationSteps;
-    SpiderPathShortener shortener(start, kShortcutDepth);
-    std::vector<SpiderMove> shorter = shortener.shorten(*moves, budget);
-    if (!replaysToWin(start, shorter)) shorter = *moves;
-    SpiderSolution solution = encodeSpiderSolution(start, shorter);
-    if (solution.actions.size() <= kSpiderMaxSteps) report.solution = std::move(solution);
+    keepShortened(start, *moves, budget, report);
     break;
   }
   report.positions = budget.spent();
