@@ -14,6 +14,11 @@ const std::string& GameConfig::KEY_LINK::KEY_LINK_RATE_IOS() { return Settings()
 const std::string& GameConfig::KEY_LINK::KEY_LINK_FACEBOOK() { return Settings().LinkFacebook(); }
 const std::vector<std::string>& GameConfig::KEY_LINK::KEY_LINK_MORE_GAME() { return Settings().LinkMoreGame(); }
 
+std::string GameConfig::KEY_WEB_SERVICE::KEY_WS_API() { return Settings().GetText("KEY_WS_API"); }
+std::string GameConfig::KEY_WEB_SERVICE::KEY_WS_PARTNER() { return Settings().GetText("KEY_WS_PARTNER"); }
+std::string GameConfig::KEY_WEB_SERVICE::KEY_WS_GAME_NAME() { return Settings().GetText("KEY_WS_GAME_NAME"); }
+std::string GameConfig::KEY_WEB_SERVICE::KEY_WS_DEV_NAME() { return Settings().GetText("KEY_WS_DEV_NAME"); }
+
 const std::string& GameConfig::KEY_DATA_PART_1() { return Settings().KeyDataPart1(); }
 const std::string& GameConfig::KEY_DATA_PART_2() { return Settings().KeyDataPart2(); }
 const std::string& GameConfig::KEY_NAME_PART_1() { return Settings().KeyNamePart1(); }

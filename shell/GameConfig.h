@@ -69,6 +69,17 @@ class GameConfig {
     static const std::vector<std::string>& KEY_LINK_MORE_GAME();
   };
 
+  // The maker's web service, from the settings file: its base address (ending in "/dmob/"), this
+  // application's partner identifier, and its game and developer names in the service. Empty
+  // when the file does not give them.
+  class KEY_WEB_SERVICE {
+   public:
+    static std::string KEY_WS_API();
+    static std::string KEY_WS_PARTNER();
+    static std::string KEY_WS_GAME_NAME();
+    static std::string KEY_WS_DEV_NAME();
+  };
+
   // The cipher keys, from the settings file, used joined (part 1 first). Empty when the settings
   // do not hold a usable key; the cipher then refuses to work and loading fails with a log line.
   static const std::string& KEY_DATA_PART_1();
