@@ -53,6 +53,17 @@ TEST_F(SOLWebServiceTest, AClientAlreadyInTheSceneIsTakenRenamedAndInitialised) 
   EXPECT_EQ(AppInfoRequests(driver->http()), 1);
 }
 
+TEST_F(SOLWebServiceTest, BothControllersCanBeNamedInSceneDocuments) {
+  auto& registry = driver->engine().controllers();
+  registry.add<SOLWebService>(SOLWebService::kObjectName);
+  registry.add<GameWebServices>("GameWebServices");
+  eng::SceneObject& startUp = driver->engine().createObject("StartUp");
+  startUp.attachComponent(registry.make("GameWebServices", nlohmann::json::object()));
+  ASSERT_NE(SOLWebService::Existing(), nullptr);
+  EXPECT_EQ(AppInfoRequests(driver->http()), 1);
+  EXPECT_NE(registry.make(SOLWebService::kObjectName, nlohmann::json::object()), nullptr);
+}
+
 TEST_F(SOLWebServiceTest, TheExchangeStartsOncePerRun) {
   SOLWebService* client = SOLWebService::Instance();
   client->Initialize();
