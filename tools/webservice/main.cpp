@@ -67,13 +67,13 @@ int main(int argc, char** argv) {
   if (options.partner.empty()) options.partner = partnerFromSettings(settings);
   if (options.partner.empty()) return usage("no partner identifier (--partner, or KEY_WS_PARTNER in " + settings + ")");
 
+  std::signal(SIGINT, onSignal);
+  std::signal(SIGTERM, onSignal);
   webservice::WebServiceServer server(options);
   if (!server.start()) {
     std::cerr << "cardolia-webservice: " << server.error() << "\n";
     return 1;
   }
-  std::signal(SIGINT, onSignal);
-  std::signal(SIGTERM, onSignal);
   std::cout << server.baseAddress() << std::endl;
   while (!stopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   server.stop();
