@@ -5,26 +5,16 @@
 namespace VOK {
 
 ExitPopupBase::ExitPopupBase(const nlohmann::json& params)
-    : PopupBase(params),
-      _panelPath(params.value("panel", std::string("Window/Panel"))),
-      _noPath(params.value("no", std::string("Window/Panel/No"))),
-      _closePath(params.value("close", std::string("Window/Panel/Close"))) {}
+    : PopupBase(params), _noPath(params.value("no", std::string("Window/Panel/No"))) {}
 
 void ExitPopupBase::awake() {
   PopupBase::awake();
-  _ExitPopup = Part(_panelPath);
+  _ExitPopup = FindPanel();
   Bind(_noPath, [this] { Show(false); });
-  Bind(_closePath, [this] { Show(false); });
 }
 
-void ExitPopupBase::start() {
-  if (_ExitPopup) _ExitPopup->setLocalScale(0.0f);
-}
+void ExitPopupBase::start() { HidePanel(_ExitPopup); }
 
-void ExitPopupBase::Show(bool value) {
-  Click();
-  if (value && _ExitPopup) _ExitPopup->setLocalScale(1.0f);
-  PopupBase::Show(value);
-}
+void ExitPopupBase::Show(bool value) { ShowPanel(_ExitPopup, value); }
 
 }  // namespace VOK

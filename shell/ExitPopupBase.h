@@ -5,8 +5,7 @@
 
 namespace VOK {
 
-// The exit confirmation. Params: "panel" (default "Window/Panel") and "no" / "close", the
-// buttons that only close it (defaults "Window/Panel/No", "Window/Panel/Close").
+// The exit confirmation. Param "no": the button that only closes it (default "Window/Panel/No").
 class ExitPopupBase : public PopupBase {
  public:
   ExitPopupBase() : ExitPopupBase(nlohmann::json::object()) {}
@@ -22,7 +21,7 @@ class ExitPopupBase : public PopupBase {
   eng::SceneObject* _ExitPopup = nullptr;
 
  private:
-  std::string _panelPath, _noPath, _closePath;
+  std::string _noPath;
 };
 
 }  // namespace VOK

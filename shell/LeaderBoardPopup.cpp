@@ -7,24 +7,16 @@
 namespace VOK {
 
 LeaderBoardPopup::LeaderBoardPopup(const nlohmann::json& params)
-    : PopupBase(params),
-      _panelPath(params.value("panel", std::string("Window/Panel"))),
-      _tryAgainPath(params.value("tryAgain", std::string("Window/Panel/TryAgain"))),
-      _closePath(params.value("close", std::string("Window/Panel/Close"))) {}
+    : PopupBase(params), _tryAgainPath(params.value("tryAgain", std::string("Window/Panel/TryAgain"))) {}
 
 void LeaderBoardPopup::awake() {
   PopupBase::awake();
-  _popup = Part(_panelPath);
-  if (_popup) _popup->setLocalScale(0.0f);
+  _popup = FindPanel();
+  HidePanel(_popup);
   Bind(_tryAgainPath, [this] { TryAgain(); });
-  Bind(_closePath, [this] { Show(false); });
 }
 
-void LeaderBoardPopup::Show(bool value) {
-  Click();
-  if (value && _popup) _popup->setLocalScale(1.0f);
-  PopupBase::Show(value);
-}
+void LeaderBoardPopup::Show(bool value) { ShowPanel(_popup, value); }
 
 void LeaderBoardPopup::TryAgain() {
   LeaderBoardService* service = LeaderBoardService::Current();

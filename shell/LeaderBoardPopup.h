@@ -6,8 +6,7 @@
 namespace VOK {
 
 // Shown when signing in to the leaderboards failed; its "try again" button repeats the sign-in.
-// Params: "panel" (default "Window/Panel"), "tryAgain" (default "Window/Panel/TryAgain") and
-// "close" (default "Window/Panel/Close").
+// Param "tryAgain": its button (default "Window/Panel/TryAgain").
 class LeaderBoardPopup : public PopupBase {
  public:
   LeaderBoardPopup() : LeaderBoardPopup(nlohmann::json::object()) {}
@@ -26,7 +25,7 @@ class LeaderBoardPopup : public PopupBase {
  private:
   void SignInFailed();
 
-  std::string _panelPath, _tryAgainPath, _closePath;
+  std::string _tryAgainPath;
 };
 
 }  // namespace VOK

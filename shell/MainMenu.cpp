@@ -241,18 +241,7 @@ eng::Routine MainMenu::_WaitTwoSeconds(MainMenu* self) {
 }
 
 void MainMenu::BackButton() {
-  PopupManager* popups = PopupManager::Instance();
-  if (!popups) return;
-  if (!popups->ContainPopupShowing()) {
-    if (_Exit) _Exit->Show(true);
-    return;
-  }
-  SoundController::Play(Sound::ButtonClick);
-  DataGameManager& data = DataGameManager::Instance();
-  const bool sound = data.GetSound();
-  data.SetSound(false);
-  popups->CloseAllPopupShowing();
-  data.SetSound(sound);
+  if (PopupManager* popups = PopupManager::Instance()) popups->BackButton(_Exit);
 }
 
 void MainMenu::ChooseGame(int index) {

@@ -9,13 +9,26 @@
 namespace VOK {
 
 PopupBase::PopupBase(const nlohmann::json& params)
-    : _animatorPath(params.value("animator", std::string("Window"))) {}
+    : _animatorPath(params.value("animator", std::string("Window"))),
+      _panelPath(params.value("panel", std::string("Window/Panel"))),
+      _closePath(params.value("close", std::string("Window/Panel/Close"))) {}
 
 void PopupBase::awake() {
   if (eng::SceneObject* animated = Part(_animatorPath)) {
     _animator = animated->getComponent<PopupAnimator>();
     if (!_animator) eng::log("Popup " + object().name() + ": no PopupAnimator on " + _animatorPath);
   }
+  if (eng::SceneObject* close = object().find(_closePath)) Subscribe(close, [this] { Show(false); });
+}
+
+void PopupBase::ShowPanel(eng::SceneObject* panel, bool value) {
+  Click();
+  if (value && panel) panel->setLocalScale(1.0f);
+  PopupBase::Show(value);
+}
+
+void PopupBase::HidePanel(eng::SceneObject* panel) {
+  if (panel) panel->setLocalScale(0.0f);
 }
 
 void PopupBase::Show(bool value) { Show(_animator, value); }

@@ -15,8 +15,10 @@ class PopupAnimator;
 
 // Base of every dialog. Showing adds the popup to PopupManager's list and fires the animator's
 // "Show" trigger; hiding a popup that is not already hidden (its animated object at zero scale)
-// fires "Hide" and removes one entry from the list. Param "animator" is the path, below the
-// popup's object, of the object carrying the PopupAnimator (default "Window").
+// fires "Hide" and removes one entry from the list. Params, paths below the popup's object:
+// "animator", the object carrying the PopupAnimator (default "Window"); "panel", the panel that
+// the popups scale to zero when hidden and to one when shown (default "Window/Panel"); "close",
+// its close button, bound to Show(false) when present (default "Window/Panel/Close").
 class PopupBase : public eng::Component {
  public:
   PopupBase() = default;
@@ -37,6 +39,11 @@ class PopupBase : public eng::Component {
   template <class F>
   void Bind(const std::string& path, F action);
   static void Click();
+  // The panel named by the "panel" param, or null (logged).
+  eng::SceneObject* FindPanel() const { return Part(_panelPath); }
+  // The popups' common show and hide: a click, the panel at full size when showing, then Show.
+  void ShowPanel(eng::SceneObject* panel, bool value);
+  static void HidePanel(eng::SceneObject* panel);
 
   PopupAnimator* _animator = nullptr;
 
@@ -44,6 +51,8 @@ class PopupBase : public eng::Component {
   void Subscribe(eng::SceneObject* button, std::function<void()> action);
 
   std::string _animatorPath = "Window";
+  std::string _panelPath = "Window/Panel";
+  std::string _closePath = "Window/Panel/Close";
 };
 
 template <class F>

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/platform/Log.h"
+#include "shell/DataGameManager.h"
 #include "shell/PopupBase.h"
+#include "shell/SoundController.h"
 
 namespace VOK {
 
@@ -34,6 +36,19 @@ void PopupManager::CloseAllPopupShowing() {
   for (const Entry& entry : showing) {
     if (entry.object && !entry.popup->destroyed()) entry.popup->Show(false);
   }
+}
+
+void PopupManager::BackButton(PopupBase* exitPopup) {
+  if (!ContainPopupShowing()) {
+    if (exitPopup) exitPopup->Show(true);
+    return;
+  }
+  SoundController::Play(Sound::ButtonClick);
+  DataGameManager& data = DataGameManager::Instance();
+  const bool sound = data.GetSound();
+  data.SetSound(false);
+  CloseAllPopupShowing();
+  data.SetSound(sound);
 }
 
 void PopupManager::ClearAllPopupShowing() { _popupShowing.clear(); }

@@ -26,6 +26,11 @@ class PopupManager : public eng::SceneService<PopupManager> {
 
   std::size_t CountPopupShowing();
 
+  // The back key of the menu and the play screens: with no popup open, show the screen's exit
+  // popup; otherwise one click, then every popup closes with sound muted so they add no click of
+  // their own (the sound setting is restored afterwards).
+  void BackButton(PopupBase* exitPopup);
+
  private:
   struct Entry {
     PopupBase* popup;

@@ -8,28 +8,19 @@ namespace VOK {
 
 RatingPopupBase::RatingPopupBase(const nlohmann::json& params)
     : PopupBase(params),
-      _panelPath(params.value("panel", std::string("Window/Panel"))),
       _ratePath(params.value("rate", std::string("Window/Panel/Rate"))),
-      _laterPath(params.value("later", std::string("Window/Panel/Later"))),
-      _closePath(params.value("close", std::string("Window/Panel/Close"))) {}
+      _laterPath(params.value("later", std::string("Window/Panel/Later"))) {}
 
 void RatingPopupBase::awake() {
   PopupBase::awake();
-  _Popup = Part(_panelPath);
+  _Popup = FindPanel();
   Bind(_ratePath, [this] { ButtonClick(0); });
   Bind(_laterPath, [this] { ButtonClick(1); });
-  Bind(_closePath, [this] { Show(false); });
 }
 
-void RatingPopupBase::start() {
-  if (_Popup) _Popup->setLocalScale(0.0f);
-}
+void RatingPopupBase::start() { HidePanel(_Popup); }
 
-void RatingPopupBase::Show(bool value) {
-  Click();
-  if (value && _Popup) _Popup->setLocalScale(1.0f);
-  PopupBase::Show(value);
-}
+void RatingPopupBase::Show(bool value) { ShowPanel(_Popup, value); }
 
 void RatingPopupBase::ButtonClick(int index) {
   Show(false);

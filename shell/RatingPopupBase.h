@@ -5,9 +5,8 @@
 
 namespace VOK {
 
-// Asks for a rating. Params: "panel" (default "Window/Panel"), "rate" (ButtonClick(0), default
-// "Window/Panel/Rate"), "later" (ButtonClick(1), default "Window/Panel/Later") and "close"
-// (default "Window/Panel/Close").
+// Asks for a rating. Params: "rate" (ButtonClick(0), default "Window/Panel/Rate") and "later"
+// (ButtonClick(1), default "Window/Panel/Later").
 class RatingPopupBase : public PopupBase {
  public:
   RatingPopupBase() : RatingPopupBase(nlohmann::json::object()) {}
@@ -25,7 +24,7 @@ class RatingPopupBase : public PopupBase {
   eng::SceneObject* _Popup = nullptr;
 
  private:
-  std::string _panelPath, _ratePath, _laterPath, _closePath;
+  std::string _ratePath, _laterPath;
 };
 
 }  // namespace VOK

@@ -11,9 +11,7 @@ SettingPopupBase::SettingPopupBase(const nlohmann::json& params)
     : PopupBase(params),
       _backGroundPortraitSprite(params.value("portraitSprites", std::vector<std::string>{})),
       _backGroundLandscapeSprite(params.value("landscapeSprites", std::vector<std::string>{})),
-      _panelPath(params.value("panel", std::string("Window/Panel"))),
       _backgroundPath(params.value("background", std::string("Canvas/Background"))),
-      _closePath(params.value("close", std::string("Window/Panel/Close"))),
       _backGroundPaths(params.value("backgroundButtons", std::vector<std::string>{})),
       _soundPaths(params.value("soundButtons", std::vector<std::string>{})) {}
 
@@ -24,11 +22,10 @@ void SettingPopupBase::awake() {
     Bind(_backGroundPaths[i], [this, i] { ChangeBG(static_cast<int>(i)); });
   }
   for (std::size_t i = 0; i < _soundPaths.size(); ++i) Bind(_soundPaths[i], [this, i] { Sound(i == 1); });
-  Bind(_closePath, [this] { Show(false); });
 }
 
 void SettingPopupBase::FindParts() {
-  _popup = Part(_panelPath);
+  _popup = FindPanel();
   _backGroundUsing = engine().find(_backgroundPath);
   if (!_backGroundUsing) eng::log("Settings: no background picture at " + _backgroundPath);
   for (const std::string& path : _backGroundPaths) _backGroundButton.push_back(Part(path));
@@ -37,16 +34,12 @@ void SettingPopupBase::FindParts() {
 }
 
 void SettingPopupBase::start() {
-  if (_popup) _popup->setLocalScale(0.0f);
+  HidePanel(_popup);
   UpdateBackGround(WideResolution(), DataGameManager::Instance().GetBackGround());
   MarkSound();
 }
 
-void SettingPopupBase::Show(bool value) {
-  Click();
-  if (value && _popup) _popup->setLocalScale(1.0f);
-  PopupBase::Show(value);
-}
+void SettingPopupBase::Show(bool value) { ShowPanel(_popup, value); }
 
 void SettingPopupBase::ChangeBG(int index) {
   if (index < 0 || index >= static_cast<int>(_backGroundButton.size())) {

@@ -8,10 +8,9 @@
 namespace VOK {
 
 // Sound on/off and the background choice, which also repaints the screen's background picture.
-// Params: "panel" (default "Window/Panel"); "background", the scene path of the screen's
-// background image (default "Canvas/Background"); "backgroundButtons" (one per background);
-// "portraitSprites" and "landscapeSprites" (the pictures, same indices); "soundButtons"
-// ([0] sound off, [1] sound on); "close" (default "Window/Panel/Close").
+// Params: "background", the scene path of the screen's background image (default
+// "Canvas/Background"); "backgroundButtons" (one per background); "portraitSprites" and
+// "landscapeSprites" (the pictures, same indices); "soundButtons" ([0] sound off, [1] sound on).
 class SettingPopupBase : public PopupBase {
  public:
   SettingPopupBase() : SettingPopupBase(nlohmann::json::object()) {}
@@ -43,7 +42,7 @@ class SettingPopupBase : public PopupBase {
   void MarkSound();
   void FindParts();
 
-  std::string _panelPath, _backgroundPath, _closePath;
+  std::string _backgroundPath;
   std::vector<std::string> _backGroundPaths, _soundPaths;
 };
 

@@ -9,30 +9,23 @@ namespace VOK {
 
 ThemePopupBase::ThemePopupBase(const nlohmann::json& params)
     : PopupBase(params),
-      _panelPath(params.value("panel", std::string("Window/Panel"))),
-      _closePath(params.value("close", std::string("Window/Panel/Close"))),
       _cardBackPaths(params.value("cardBacks", std::vector<std::string>{})) {}
 
 void ThemePopupBase::awake() {
   PopupBase::awake();
-  _popup = Part(_panelPath);
+  _popup = FindPanel();
   for (std::size_t i = 0; i < _cardBackPaths.size(); ++i) {
     _cardBackButon.push_back(Part(_cardBackPaths[i]));
     Bind(_cardBackPaths[i], [this, i] { CardBack(static_cast<int>(i)); });
   }
-  Bind(_closePath, [this] { Show(false); });
 }
 
 void ThemePopupBase::start() {
-  if (_popup) _popup->setLocalScale(0.0f);
+  HidePanel(_popup);
   ButtonMark::MarkOnly(_cardBackButon, DataGameManager::Instance().GetCardBack());
 }
 
-void ThemePopupBase::Show(bool value) {
-  Click();
-  if (value && _popup) _popup->setLocalScale(1.0f);
-  PopupBase::Show(value);
-}
+void ThemePopupBase::Show(bool value) { ShowPanel(_popup, value); }
 
 void ThemePopupBase::CardBack(int index) {
   if (index < 0 || index >= static_cast<int>(_cardBackButon.size())) {

@@ -6,8 +6,7 @@
 
 namespace VOK {
 
-// The card-back choice. Params: "panel" (default "Window/Panel"), "cardBacks" (the buttons, one
-// per card back, index = card-back index) and "close" (default "Window/Panel/Close").
+// The card-back choice. Param "cardBacks": the buttons, one per card back, index = card-back index.
 class ThemePopupBase : public PopupBase {
  public:
   ThemePopupBase() : ThemePopupBase(nlohmann::json::object()) {}
@@ -28,7 +27,6 @@ class ThemePopupBase : public PopupBase {
   eng::SceneObject* _popup = nullptr;
 
  private:
-  std::string _panelPath, _closePath;
   std::vector<std::string> _cardBackPaths;
 };
 
