@@ -1,0 +1,20 @@
+#include "app/launch/ControllerCatalogue.h"
+
+#include "engine/scene/ControllerRegistry.h"
+#include "shell/AllGameController.h"
+#include "shell/ChangeScene.h"
+#include "shell/FlashPage.h"
+#include "shell/ShellControllers.h"
+
+namespace app {
+
+void ControllerCatalogue::registerAll(eng::ControllerRegistry& registry) {
+  // Start-up and scene flow.
+  registry.add<VOK::FlashPage>("FlashPage");
+  registry.add<VOK::AllGameController>("AllGameController");
+  registry.add<VOK::ChangeScene>("ChangeScene");
+  // Menu and popups.
+  VOK::ShellControllers::Register(registry);
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#include "app/launch/Startup.h"
+
+#include <memory>
+
+#include "app/launch/ControllerCatalogue.h"
+#include "engine/Engine.h"
+#include "engine/platform/LocalFileSystem.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/SceneDocumentJson.h"
+
+namespace app {
+
+bool Startup::installPlatform(const AppOptions& options) {
+  auto files = std::make_shared<eng::LocalFileSystem>(options.dataFolder, options.writableFolder);
+  if (!files->createDirectories(options.writableFolder)) {
+    eng::log("Cardolia cannot start: the writable folder " + options.writableFolder + " cannot be made");
+    return false;
+  }
+  eng::Platform::setFiles(files);
+  eng::Platform::useSqlitePrefs();
+  return true;
+}
+
+bool Startup::startEngine(eng::Engine& engine) {
+  ControllerCatalogue::registerAll(engine.controllers());
+  const std::string path = eng::Platform::files().dataFolder() + "/" + kSplashFile;
+  const auto bytes = eng::Platform::files().readFile(path);
+  auto document = bytes ? eng::parseSceneDocument(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
+                        : std::nullopt;
+  if (!document) {
+    eng::log("Cardolia cannot start: the splash scene " + path + " is missing or not a scene document");
+    return false;
+  }
+  engine.scenes().add(kSplashScene, std::move(*document));
+  engine.loadScene(kSplashScene);
+  return true;
+}
+
+}  // namespace app

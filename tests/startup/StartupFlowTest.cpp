@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/launch/AppOptions.h"
+#include "app/launch/Startup.h"
+#include "engine/content/AssetStore.h"
+#include "engine/platform/LocalFileSystem.h"
+#include "engine/platform/Platform.h"
+#include "shell/AllGameController.h"
+#include "shell/DataGameManager.h"
+#include "shell/FlashPage.h"
+#include "tests/startup/StartupFixture.h"
+
+namespace VOK::test {
+namespace {
+
+// The shipped splash document and the packages the build made, from the splash to both games.
+class StartupFlowTest : public StartupFixture, public ::testing::WithParamInterface<eng::Vec2> {
+ protected:
+  void SetUp() override {
+    StartupFixture::SetUp();
+    const std::string built = std::string(CARDOLIA_BINARY_DIR) + "/app/data";
+    eng::Platform::setFiles(std::make_shared<eng::LocalFileSystem>(built, writableFolder()));
+    driver_ = std::make_unique<eng::HeadlessDriver>(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+  }
+
+  void playAndLeave(const char* game, const char* board) {
+    eng::Engine& engine = driver_->engine();
+    const std::string arrangement = engine.view().orientation() == eng::Orientation::Landscape ? "Landscape" : "Portrait";
+    eng::SceneObject* button = engine.find("Canvas/Games/" + arrangement + "/" + game + "/Play");
+    ASSERT_NE(button, nullptr);
+    driver_->tap(*button);
+    driver_->advance(0.1);
+    ASSERT_EQ(engine.sceneName(), FlashPage::ScenePlay);
+    ASSERT_NE(AllGameController::CurrentInstance(), nullptr);
+    eng::SceneObject* built = AllGameController::CurrentInstance()->GamePlaying();
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->name(), board);
+    driver_->pressBack();
+    driver_->advance(1.5);
+    EXPECT_EQ(engine.sceneName(), FlashPage::SceneMenu);
+  }
+
+  std::unique_ptr<eng::HeadlessDriver> driver_;
+};
+
+TEST_P(StartupFlowTest, SplashThenMenuThenEachGameAndBack) {
+  ASSERT_TRUE(app::Startup::startEngine(driver_->engine()));
+  driver_->step(1.0f / 60.0f);
+  ASSERT_TRUE(FlashPage::LoadError().empty()) << FlashPage::LoadError();
+  EXPECT_EQ(driver_->engine().sceneName(), app::Startup::kSplashScene);
+  EXPECT_FALSE(FlashPage::SceneMenu.empty());
+  EXPECT_FALSE(FlashPage::ScenePlay.empty());
+  EXPECT_NE(eng::AssetStore::current().sprite("face_A_spade"), nullptr);
+  EXPECT_NE(eng::AssetStore::current().font("DejaVuSans"), nullptr);
+  EXPECT_TRUE(driver_->audio().hasClip("ButtonClick"));
+
+  driver_->advance(3.0);
+  ASSERT_EQ(driver_->engine().sceneName(), FlashPage::SceneMenu);
+  driver_->advance(1.5);
+  playAndLeave("Klondike", "Solitaire");
+  EXPECT_EQ(DataGameManager::Instance().GetGame(), Game::SOLITAIRE);
+  playAndLeave("Spider", "Spider");
+  EXPECT_EQ(DataGameManager::Instance().GetGame(), Game::SPIDER);
+  DataGameManager::Instance().SetGame(Game::SOLITAIRE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, StartupFlowTest, ::testing::Values(eng::Vec2{720, 1280}, eng::Vec2{1280, 720}));
+
+class StartupPlatformTest : public StartupFixture {};
+
+TEST_F(StartupPlatformTest, MakesTheWritableFolderAndThePreferenceFileInIt) {
+  app::AppOptions options;
+  options.dataFolder = dataFolder();
+  options.writableFolder = writableFolder() + "/nested/user";
+  ASSERT_TRUE(app::Startup::installPlatform(options));
+  eng::Platform::prefs().setInt("probe", 7);
+  EXPECT_TRUE(eng::Platform::prefs().save());
+  EXPECT_TRUE(std::filesystem::exists(options.writableFolder + "/prefs.sqlite"));
+  EXPECT_EQ(eng::Platform::files().writableFolder(), options.writableFolder);
+  eng::Platform::useMemoryPrefs();
+}
+
+TEST_F(StartupPlatformTest, AMissingSplashDocumentStopsTheStart) {
+  eng::HeadlessDriver driver;
+  EXPECT_FALSE(app::Startup::startEngine(driver.engine()));
+  EXPECT_FALSE(driver.engine().scenes().has(app::Startup::kSplashScene));
+}
+
+TEST(AppOptionsTest, ReadsTheCommandLine) {
+  const auto options = app::AppOptions::parse({"--automation", "--data", "/d", "--writable", "/w", "--width", "1280",
+                                               "--height", "720"}, "/opt/cardolia/cardolia");
+  EXPECT_TRUE(options.automation);
+  EXPECT_EQ(options.dataFolder, "/d");
+  EXPECT_EQ(options.writableFolder, "/w");
+  EXPECT_EQ(options.width, 1280);
+  EXPECT_EQ(options.height, 720);
+  EXPECT_TRUE(options.error.empty());
+
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--width", "12x"}, {"--height", "10"},
+                                               {"--data"}, {"--fullscreen"}}) {
+    EXPECT_FALSE(app::AppOptions::parse(bad, "cardolia").error.empty()) << bad.front();
+  }
+}
+
+TEST(AppOptionsTest, WritableFolderFollowsTheUsersDataHome) {
+  EXPECT_EQ(app::AppOptions::defaultWritableFolder("/x/share", "/home/u"), "/x/share/cardolia");
+  EXPECT_EQ(app::AppOptions::defaultWritableFolder("relative", "/home/u"), "/home/u/.local/share/cardolia");
+  EXPECT_EQ(app::AppOptions::defaultWritableFolder(nullptr, "/home/u"), "/home/u/.local/share/cardolia");
+  EXPECT_EQ(app::AppOptions::defaultWritableFolder(nullptr, nullptr), "user-data");
+}
+
+}  // namespace
+}  // namespace VOK::test
