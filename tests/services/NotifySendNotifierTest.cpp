@@ -1,0 +1,69 @@
+#include "engine/services/NotifySendNotifier.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/ScopedLogCapture.h"
+
+namespace VOK {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder holding a notify-send that writes its arguments, each ended by a NUL, to "args".
+class NotifySendNotifierTest : public ::testing::Test {
+ protected:
+  NotifySendNotifierTest() {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder / "notify-send") << "#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$(dirname \"$0\")/args\"\n";
+    fs::permissions(folder / "notify-send", fs::perms::owner_all);
+  }
+  ~NotifySendNotifierTest() override { fs::remove_all(folder); }
+
+  std::vector<std::string> ArgumentsReceived() const {
+    std::ifstream in(folder / "args", std::ios::binary);
+    std::vector<std::string> args;
+    for (std::string arg; std::getline(in, arg, '\0');) args.push_back(arg);
+    return args;
+  }
+
+  eng::ScopedLogCapture logs;
+  fs::path folder = fs::path(testing::TempDir()) / "cardolia_notify_send";
+};
+
+TEST_F(NotifySendNotifierTest, TitleAndTextReachTheProgramVerbatim) {
+  for (const std::string text : {"~~ CARDOLIA FUN FOR YOU ~~", "$(touch pwned); rm -rf ~ `id` && echo \"x\" | cat",
+                                 "--help", "line one\nline two", "'quoted' \\ back"}) {
+    SCOPED_TRACE(text);
+    {
+      eng::NotifySendNotifier notifier("/nonexistent:" + folder.string(), "/icons/app.png");
+      ASSERT_TRUE(notifier.available());
+      notifier.show({"Cardolia", text, eng::Color::white(), "bell", 0});
+    }  // waits for the program
+    EXPECT_EQ(ArgumentsReceived(), (std::vector<std::string>{"--icon=/icons/app.png", "--", "Cardolia", text}));
+    EXPECT_FALSE(fs::exists(folder / "pwned"));
+  }
+}
+
+TEST_F(NotifySendNotifierTest, WithoutAnAppIconTheBellIsTheDesktopsReminderIcon) {
+  eng::NotifySendNotifier notifier(folder.string());
+  EXPECT_EQ(notifier.arguments({"T", "x", eng::Color::white(), "bell", 0}),
+            (std::vector<std::string>{(folder / "notify-send").string(), "--icon=appointment-soon", "--", "T", "x"}));
+}
+
+TEST_F(NotifySendNotifierTest, WithoutNotifySendOnThePathTheReminderIsLogged) {
+  for (const std::string path : {"", "/nonexistent", ":"}) {
+    eng::ScopedLogCapture capture;
+    eng::NotifySendNotifier notifier(path);
+    EXPECT_FALSE(notifier.available());
+    notifier.show({"Cardolia", "see you", eng::Color::white(), "bell", 0});
+    EXPECT_TRUE(capture.contains("Reminder: Cardolia: see you")) << "PATH=" << path;
+  }
+}
+
+}  // namespace
+}  // namespace VOK
