@@ -1,5 +1,6 @@
 // Solved Klondike deals per second on one core, with the generation budget and with a
-// budget of about one second per deal.
+// budget of about one second per deal; the last rows allow tableau moves of part of a run,
+// which the library refuses, to show what the whole-run rule costs.
 #include <benchmark/benchmark.h>
 
 #include "tools/dealgen/DealShuffler.h"
@@ -14,6 +15,7 @@ void solveDeals(benchmark::State& state) {
   KlondikeSolverOptions options;
   options.maxExpansions = state.range(1);
   options.shorteningExpansions = state.range(2);
+  options.partialRuns = state.range(3) != 0;
   KlondikeSolver solver(options);
   DealShuffler shuffler(20240101);
   std::uint64_t number = 0;
@@ -31,11 +33,13 @@ void solveDeals(benchmark::State& state) {
 }
 
 BENCHMARK(solveDeals)
-    ->ArgNames({"draw", "expansions", "shortening"})
-    ->Args({1, 150000, 30000})
-    ->Args({3, 150000, 30000})
-    ->Args({1, 600000, 100000})
-    ->Args({3, 600000, 100000})
+    ->ArgNames({"draw", "expansions", "shortening", "partial"})
+    ->Args({1, 150000, 30000, 0})
+    ->Args({3, 150000, 30000, 0})
+    ->Args({1, 600000, 100000, 0})
+    ->Args({3, 600000, 100000, 0})
+    ->Args({1, 600000, 0, 1})
+    ->Args({3, 600000, 0, 1})
     ->Iterations(200)
     ->Unit(benchmark::kMillisecond);
 

@@ -4,7 +4,7 @@
 namespace dealgen {
 
 enum class MoveKind : std::uint8_t {
-  TableauToTableau,     // the whole face-up run of column `from` onto column `to`
+  TableauToTableau,     // the face-up run of column `from` from card `start` up onto column `to`
   TableauToFoundation,  // top card of column `from`
   FoundationToTableau,  // top card of suit `from`'s foundation onto column `to`
   TalonToTableau,       // after `presses` stock presses, the talon top onto column `to`
@@ -18,14 +18,16 @@ struct KlondikeMove {
   std::uint8_t from = 0;
   std::uint8_t to = 0;
   std::uint8_t presses = 0;
+  std::uint8_t start = 0;  // 0: the whole run (the only tableau move the library allows)
 
   int steps() const { return presses + 1; }
   std::uint32_t pack() const {
-    return static_cast<std::uint32_t>(kind) | from << 4 | to << 10 | presses << 16;
+    return static_cast<std::uint32_t>(kind) | from << 4 | to << 10 | presses << 16 | static_cast<std::uint32_t>(start) << 24;
   }
   static KlondikeMove unpack(std::uint32_t v) {
     return {static_cast<MoveKind>(v & 15), static_cast<std::uint8_t>(v >> 4 & 63),
-            static_cast<std::uint8_t>(v >> 10 & 63), static_cast<std::uint8_t>(v >> 16 & 255)};
+            static_cast<std::uint8_t>(v >> 10 & 63), static_cast<std::uint8_t>(v >> 16 & 255),
+            static_cast<std::uint8_t>(v >> 24 & 15)};
   }
 };
 

@@ -48,22 +48,24 @@ std::uint64_t restBits(const KlondikeState& s) {
          static_cast<std::uint64_t>(s.found[3]) << 41;
 }
 
+constexpr std::uint64_t kCursorBits = 31ull << 24;
+
 }  // namespace
 
-std::uint64_t stateHash(const KlondikeState& s) {
-  std::uint64_t h = mix(restBits(s) ^ 0x5bd1e995ull);
+std::uint64_t stateHash(const KlondikeState& s, bool withCursor) {
+  std::uint64_t h = mix((withCursor ? restBits(s) : restBits(s) & ~kCursorBits) ^ 0x5bd1e995ull);
   for (int c = 0; c < kColumns; ++c) h += columnHash(packColumn(s, c), s, c);
   return h | 1;  // zero marks an empty slot of the transposition table
 }
 
-std::uint64_t packState(const KlondikeState& s, PackedState& out) {
+std::uint64_t packState(const KlondikeState& s, PackedState& out, bool withCursor) {
   std::array<std::uint64_t, kColumns> col;
-  std::uint64_t h = mix(restBits(s) ^ 0x5bd1e995ull);
+  std::uint64_t rest = restBits(s);  // 45 bits: split over the spare bits of the four words
+  std::uint64_t h = mix((withCursor ? rest : rest & ~kCursorBits) ^ 0x5bd1e995ull);
   for (int c = 0; c < kColumns; ++c) {
     col[c] = packColumn(s, c);
     h += columnHash(col[c], s, c);
   }
-  std::uint64_t rest = restBits(s);  // 45 bits: split over the spare bits of the four words
   out.w[0] = col[0] | col[1] << 25 | (rest & 0x3fff) << 50;
   out.w[1] = col[2] | col[3] << 25 | (rest >> 14 & 0x3fff) << 50;
   out.w[2] = col[4] | col[5] << 25 | (rest >> 28 & 0x3fff) << 50;

@@ -14,9 +14,10 @@ struct PackedState {
 };
 
 // Packs `s` and returns its hash. Columns without face-down cards are interchangeable,
-// so they enter the hash without their position.
-std::uint64_t packState(const KlondikeState& s, PackedState& out);
+// so they enter the hash without their position. Without the cursor, boards that differ only
+// in how far the stock is turned hash alike: under draw one each reaches all the others.
+std::uint64_t packState(const KlondikeState& s, PackedState& out, bool withCursor = true);
 void unpackState(const PackedState& p, const KlondikeDeal& deal, KlondikeState& out);
-std::uint64_t stateHash(const KlondikeState& s);
+std::uint64_t stateHash(const KlondikeState& s, bool withCursor = true);
 
 }  // namespace dealgen

@@ -40,10 +40,10 @@ void KlondikeRules::takeTalon(KlondikeState& s, int cursor, SolverCard& card) co
 void KlondikeRules::apply(KlondikeState& s, const KlondikeMove& m) const {
   switch (m.kind) {
     case MoveKind::TableauToTableau: {
-      int n = s.upLen[m.from];
-      for (int i = 0; i < n; ++i) s.up[m.to][s.upLen[m.to] + i] = s.up[m.from][i];
+      int n = s.upLen[m.from] - m.start;
+      for (int i = 0; i < n; ++i) s.up[m.to][s.upLen[m.to] + i] = s.up[m.from][m.start + i];
       s.upLen[m.to] = u8(s.upLen[m.to] + n);
-      s.upLen[m.from] = 0;
+      s.upLen[m.from] = m.start;
       flip(s, m.from);
       break;
     }
@@ -136,7 +136,18 @@ int KlondikeRules::generate(const KlondikeState& s, MoveList& out) const {
     if (isSafeHome(s, c)) continue;  // it would only come straight back
     n = addCardTargets(s, c, {MoveKind::FoundationToTableau, u8(suit), 0, 0}, out, n);
   }
+  if (partialRuns_) n = addPartialRunMoves(s, out, n);
   return addTalonMoves(s, out, n);
+}
+
+// Part of a run onto another column; only kings go to empty columns, and no king lies on a card.
+int KlondikeRules::addPartialRunMoves(const KlondikeState& s, MoveList& out, int n) const {
+  for (int a = 0; a < kColumns; ++a)
+    for (int i = 1; i < s.upLen[a]; ++i)
+      for (int b = 0; b < kColumns && n < kMaxMoves; ++b)
+        if (s.upLen[b] > 0 && canStack(s.up[b][s.upLen[b] - 1], s.up[a][i]))
+          out[n++] = {MoveKind::TableauToTableau, u8(a), u8(b), 0, u8(i)};
+  return n;
 }
 
 }  // namespace dealgen

@@ -13,7 +13,9 @@ using MoveList = std::array<KlondikeMove, kMaxMoves>;
 // run of the source; talon moves include the stock presses that bring the card up.
 class KlondikeRules {
  public:
-  explicit KlondikeRules(const KlondikeDeal& deal) : deal_(deal) {}
+  // `partialRuns` also allows tableau moves of part of a run: for measuring what the
+  // whole-run rule of the library costs, never for library solutions.
+  explicit KlondikeRules(const KlondikeDeal& deal, bool partialRuns = false) : deal_(deal), partialRuns_(partialRuns) {}
 
   // Legal, not obviously useless moves of `s`; returns their number.
   int generate(const KlondikeState& s, MoveList& out) const;
@@ -37,8 +39,10 @@ class KlondikeRules {
   bool mayEmptyColumn(const KlondikeState& s) const;
   int addTalonMoves(const KlondikeState& s, MoveList& out, int n) const;
   int addCardTargets(const KlondikeState& s, SolverCard c, KlondikeMove base, MoveList& out, int n) const;
+  int addPartialRunMoves(const KlondikeState& s, MoveList& out, int n) const;
 
   KlondikeDeal deal_;
+  bool partialRuns_ = false;
 };
 
 template <class Record>

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "tools/dealgen/KlondikePath.h"
+
 namespace dealgen {
 
 namespace {
@@ -11,33 +13,8 @@ constexpr std::uint32_t kNoParent = std::numeric_limits<std::uint32_t>::max();
 
 KlondikeSolver::KlondikeSolver(KlondikeSolverOptions options) : options_(options), table_(18) {}
 
-// Every card not home takes a step, and every stock card not yet turned in this pass a press.
-int KlondikeSolver::lowerBound(const KlondikeState& s) const {
-  int unturned = s.deckLen - s.cursor;
-  return 52 - foundationCount(s) + (unturned + draw_ - 1) / draw_;
-}
-
-// Tableau cards that must leave their column before going home: a lower card of the same
-// suit lies somewhere beneath them.
-int KlondikeSolver::blockedCount(const KlondikeState& s) const {
-  int blocked = 0;
-  for (int c = 0; c < kColumns; ++c) {
-    std::array<int, 4> lowest{13, 13, 13, 13};
-    auto visit = [&](SolverCard card) {
-      int& low = lowest[suitOf(card)];
-      if (low < rankOf(card)) ++blocked;
-      else low = rankOf(card);
-    };
-    for (int i = 0; i < s.down[c]; ++i) visit(deal_->columnCards[columnStart(c) + i]);
-    for (int i = 0; i < s.upLen[c]; ++i) visit(s.up[c][i]);
-  }
-  return blocked;
-}
-
 int KlondikeSolver::priority(const KlondikeState& s, int steps) const {
-  int blocked = weights_.blockedWeight ? weights_.blockedWeight * blockedCount(s) : 0;
-  return blocked + weights_.stepWeight * steps + weights_.homeWeight * (52 - foundationCount(s)) +
-         weights_.downWeight * faceDownCount(s) + weights_.stockWeight * (s.deckLen - s.cursor);
+  return weights_.stepWeight * steps + workLeft(weights_, s, *deal_);
 }
 
 void KlondikeSolver::push(std::uint32_t node, int prio) {
@@ -66,21 +43,21 @@ void KlondikeSolver::expand(const KlondikeRules& rules, std::uint32_t index, Goa
   if (table_.steps(node.hash) < node.steps) return;  // reached more cheaply since
   KlondikeState s;
   unpackState(node.state, rules.deal(), s);
-  if (node.steps + lowerBound(s) >= goal.steps) return;
+  if (node.steps + stepsLowerBound(s, draw_) >= goal.steps) return;
   MoveList moves;
   int n = rules.generate(s, moves);
   for (int i = 0; i < n; ++i) {
     KlondikeState child = s;
     rules.apply(child, moves[i]);
     int steps = node.steps + moves[i].steps() + rules.autoPlay(child);
-    int bound = steps + lowerBound(child);
+    int bound = steps + stepsLowerBound(child, draw_);
     if (bound >= goal.steps) continue;
     if (isTriviallyWon(child)) {
       goal = {index, moves[i], bound, true};
       continue;
     }
     PackedState packed;
-    std::uint64_t hash = packState(child, packed);
+    std::uint64_t hash = packState(child, packed, withCursor_);
     if (!table_.improve(hash, static_cast<std::uint16_t>(steps))) continue;
     nodes_.push_back({packed, hash, index, moves[i].pack(), static_cast<std::uint16_t>(steps)});
     push(static_cast<std::uint32_t>(nodes_.size() - 1), priority(child, steps));
@@ -88,31 +65,11 @@ void KlondikeSolver::expand(const KlondikeRules& rules, std::uint32_t index, Goa
 }
 
 std::vector<KlondikeMove> KlondikeSolver::path(const KlondikeRules& rules, const Goal& goal) const {
-  std::vector<KlondikeMove> macro{goal.move};
+  std::vector<KlondikeMove> line{goal.move};
   for (std::uint32_t i = goal.parent; nodes_[i].parent != kNoParent; i = nodes_[i].parent)
-    macro.push_back(KlondikeMove::unpack(nodes_[i].move));
-  std::reverse(macro.begin(), macro.end());
-
-  std::vector<KlondikeMove> out;
-  auto record = [&out](const KlondikeMove& m) { out.push_back(m); };
-  KlondikeState s = root_;
-  rules.autoPlay(s, record);
-  for (const KlondikeMove& m : macro) {
-    rules.apply(s, m);
-    out.push_back(m);
-    rules.autoPlay(s, record);
-  }
-  while (foundationCount(s) < 52) {
-    for (int c = 0; c < kColumns; ++c) {
-      if (s.upLen[c] == 0) continue;
-      SolverCard top = s.up[c][s.upLen[c] - 1];
-      if (s.found[suitOf(top)] != rankOf(top)) continue;
-      KlondikeMove m{MoveKind::TableauToFoundation, static_cast<std::uint8_t>(c), 0, 0};
-      rules.apply(s, m);
-      out.push_back(m);
-    }
-  }
-  return out;
+    line.push_back(KlondikeMove::unpack(nodes_[i].move));
+  std::reverse(line.begin(), line.end());
+  return expandLine(rules, root_, line);
 }
 
 void KlondikeSolver::reset() {
@@ -129,7 +86,7 @@ KlondikeSolver::Run KlondikeSolver::search(const KlondikeRules& rules, const Sea
   KlondikeState s = root_;
   int steps = rules.autoPlay(s);
   PackedState packed;
-  std::uint64_t hash = packState(s, packed);
+  std::uint64_t hash = packState(s, packed, withCursor_);
   table_.improve(hash, static_cast<std::uint16_t>(steps));
   nodes_.push_back({packed, hash, kNoParent, 0, static_cast<std::uint16_t>(steps)});
   push(0, priority(s, steps));
@@ -155,38 +112,79 @@ KlondikeSolver::Run KlondikeSolver::search(const KlondikeRules& rules, const Sea
   return run;
 }
 
-std::vector<SearchWeights> KlondikeSolverOptions::defaultPortfolio() {
-  return {{2, 3, 3, 2, 0}, {1, 4, 4, 1, 3}, {1, 6, 6, 3, 0}, {1, 3, 3, 2, 0}, {1, 3, 1, 1, 3}, {1, 3, 3, 0, 0}, {1, 4, 4, 1, 0}};
+// Beams of growing width look for shorter lines, each bounded by the best so far.
+void KlondikeSolver::shorten(const KlondikeRules& rules, Run& best, int width, std::int64_t& expansions) {
+  std::int64_t budget = options_.shorteningExpansions;
+  for (; budget > 0; width *= 2) {
+    std::int64_t before = expansions;
+    BeamResult beam = beam_.search(rules, options_.beamWeights, width, best.steps, budget, expansions);
+    budget -= expansions - before;
+    if (beam.solved) {
+      best.steps = beam.steps;
+      best.moves = std::move(beam.moves);
+    }
+    if (beam.complete) return;  // a wider beam would search the same boards
+  }
+}
+
+// A beam that dropped no board and met no solution has searched every line: no solution.
+KlondikeSolver::Run KlondikeSolver::solveByBeams(const KlondikeRules& rules, std::int64_t& expansions, int& width) {
+  for (int w : options_.solvingBeams) {
+    std::int64_t left = options_.maxExpansions - expansions;
+    if (left <= 0 || outOfTime()) break;
+    BeamResult beam = beam_.search(rules, options_.beamWeights, w, options_.maxSteps + 1, left, expansions);
+    if (beam.solved || beam.complete) {
+      width = w;
+      return {beam.solved, !beam.solved, beam.steps, std::move(beam.moves)};
+    }
+  }
+  return {};
+}
+
+KlondikeSolver::Run KlondikeSolver::solveByPortfolio(const KlondikeRules& rules, std::int64_t& expansions,
+                                                     bool& exhausted) {
+  // Under draw one every turn of the stock can be reached from every other, so the cursor
+  // does not decide whether a board can be won: merging those boards shrinks the search.
+  withCursor_ = draw_ != 1;
+  for (std::int64_t slice = options_.firstSlice;; slice *= options_.sliceGrowth) {
+    for (const SearchWeights& w : options_.portfolio) {
+      std::int64_t left = options_.maxExpansions - expansions;
+      if (left <= 0 || outOfTime()) return {};
+      Run run = search(rules, w, std::min(slice, left), options_.maxSteps + 1, expansions);
+      if (run.solved) return run;
+      if (run.exhausted) {
+        exhausted = true;
+        return run;
+      }
+    }
+  }
 }
 
 KlondikeSolveResult KlondikeSolver::solve(const KlondikeDeal& deal) {
   start_ = std::chrono::steady_clock::now();
-  KlondikeRules rules(deal);
+  KlondikeRules rules(deal, options_.partialRuns);
   draw_ = deal.draw;
   deal_ = &rules.deal();
   root_ = initialState(deal);
 
   KlondikeSolveResult result;
-  Run best;
-  for (std::int64_t slice = options_.firstSlice; !best.solved; slice *= options_.sliceGrowth) {
-    for (const SearchWeights& w : options_.portfolio) {
-      std::int64_t left = options_.maxExpansions - result.expansions;
-      if (left <= 0 || outOfTime()) return result;
-      best = search(rules, w, std::min(slice, left), options_.maxSteps + 1, result.expansions);
-      if (best.solved) break;
-      if (best.exhausted) {
-        result.exhausted = true;
-        return result;
-      }
-    }
-  }
+  int width = 0;
+  Run best = solveByBeams(rules, result.expansions, width);
+  if (!best.solved && !best.exhausted) best = solveByPortfolio(rules, result.expansions, best.exhausted);
+  result.exhausted = best.exhausted;
+  if (!best.solved) return result;
   result.firstSolutionSteps = best.steps;
-  Run shorter = search(rules, options_.shortening, options_.shorteningExpansions, best.steps, result.expansions);
-  if (shorter.solved) best = std::move(shorter);
+  withCursor_ = true;
+  shorten(rules, best, width ? 2 * width : options_.firstBeamWidth, result.expansions);
   result.solved = true;
   result.steps = best.steps;
   result.moves = std::move(best.moves);
   return result;
+}
+
+std::vector<SearchWeights> KlondikeSolverOptions::defaultPortfolio() {
+  return {{2, 3, 3, 2, 0, 4}, {1, 4, 4, 1, 3, 4}, {1, 6, 6, 3, 0, 6}, {1, 3, 3, 2, 0, 3},
+          {1, 3, 1, 1, 3, 4}, {1, 3, 3, 0, 0, 4}, {1, 4, 4, 1, 0, 4}};
 }
 
 }  // namespace dealgen

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "tools/dealgen/KlondikeBeamSearch.h"
+#include "tools/dealgen/KlondikeHeuristic.h"
 #include "tools/dealgen/KlondikeMove.h"
 #include "tools/dealgen/KlondikePacked.h"
 #include "tools/dealgen/KlondikeRules.h"
@@ -10,28 +12,24 @@
 
 namespace dealgen {
 
-// Best-first priority: stepWeight * steps so far plus weighted counts of the work left.
-struct SearchWeights {
-  int stepWeight = 1;
-  int homeWeight = 3;     // per card not yet home
-  int downWeight = 3;     // per face-down card
-  int stockWeight = 2;    // per stock card not yet turned in this pass
-  int blockedWeight = 0;  // per tableau card lying on a lower card of its suit
-};
-
 struct KlondikeSolverOptions {
   std::int64_t maxExpansions = 700000;  // the deterministic budget per deal
   double maxSeconds = 0;                // an additional wall-clock budget; 0 = none
-  // Greedy searches tried in turn, each for a slice of expansions; the slices grow by
+  // First beams of these widths: cheap, and their solutions are short.
+  std::vector<int> solvingBeams{400};
+  SearchWeights beamWeights{0, 2, 2, 1, 1, 0};
+  // Then greedy searches tried in turn, each for a slice of expansions; the slices grow by
   // `sliceGrowth` per round until the budget is spent. Search times are heavy-tailed and
   // differ between weightings, so short restarts solve more deals than one long search.
   std::vector<SearchWeights> portfolio = defaultPortfolio();
   std::int64_t firstSlice = 4000;
   int sliceGrowth = 6;
-  // Once solved: a search closer to shortest-first, pruned by the best length so far.
-  SearchWeights shortening{2, 2, 2, 1, 0};
+  // Once solved: beams of doubling width, from `firstBeamWidth` or twice the beam that
+  // solved, each bounded by the best length so far, within `shorteningExpansions`.
   std::int64_t shorteningExpansions = 60000;
+  int firstBeamWidth = 128;
   int maxSteps = 255;
+  bool partialRuns = false;  // measuring only: see KlondikeRules
 
   static std::vector<SearchWeights> defaultPortfolio();
 };
@@ -77,14 +75,15 @@ class KlondikeSolver {
   Run search(const KlondikeRules& rules, const SearchWeights& weights, std::int64_t limit, int bound,
              std::int64_t& expansions);
   void reset();
-  int lowerBound(const KlondikeState& s) const;
   int priority(const KlondikeState& s, int steps) const;
-  int blockedCount(const KlondikeState& s) const;
   void push(std::uint32_t node, int prio);
   bool pop(std::uint32_t& node);
   void expand(const KlondikeRules& rules, std::uint32_t index, Goal& goal);
   std::vector<KlondikeMove> path(const KlondikeRules& rules, const Goal& goal) const;
   bool outOfTime() const;
+  Run solveByBeams(const KlondikeRules& rules, std::int64_t& expansions, int& width);
+  Run solveByPortfolio(const KlondikeRules& rules, std::int64_t& expansions, bool& exhausted);
+  void shorten(const KlondikeRules& rules, Run& best, int width, std::int64_t& expansions);
 
   KlondikeSolverOptions options_;
   SearchWeights weights_;
@@ -92,7 +91,9 @@ class KlondikeSolver {
   std::vector<std::vector<std::uint32_t>> buckets_;
   std::size_t lowest_ = 0;
   TranspositionTable table_;
+  KlondikeBeamSearch beam_;
   int draw_ = 1;
+  bool withCursor_ = true;  // false: boards differing only in the cursor count as one
   const KlondikeDeal* deal_ = nullptr;
   KlondikeState root_;
   std::chrono::steady_clock::time_point start_;

@@ -17,11 +17,15 @@ class TranspositionTable {
   void clear();
 
  private:
+  // Key and steps side by side, so a probe touches one cache line.
+  struct Entry {
+    std::uint64_t key;
+    std::uint16_t steps;
+  };
   std::size_t slot(std::uint64_t key) const;
   void grow();
 
-  std::vector<std::uint64_t> keys_;
-  std::vector<std::uint16_t> steps_;
+  std::vector<Entry> entries_;
   std::size_t mask_;
   std::size_t size_ = 0;
 };

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "tools/dealgen/KlondikeHeuristic.h"
+#include "tools/dealgen/KlondikePacked.h"
+#include "tools/dealgen/KlondikeRules.h"
+#include "tools/dealgen/TranspositionTable.h"
+
+namespace dealgen {
+
+struct BeamResult {
+  bool solved = false;
+  bool complete = false;  // no board was dropped: nothing shorter than the bound is left unsearched
+  int steps = 0;
+  std::vector<KlondikeMove> moves;  // every move in order, forced home moves included
+};
+
+// Beam search over the steps taken: the boards first reached in g steps are ranked by the
+// work left on them and only the best `width` are expanded, level after level. Every stock
+// press counts, so the first solutions it meets are short ones.
+class KlondikeBeamSearch {
+ public:
+  KlondikeBeamSearch() : table_(16) {}
+  // A solution shorter than `bound` steps within `limit` expansions, if one is met.
+  BeamResult search(const KlondikeRules& rules, const SearchWeights& weights, int width, int bound,
+                    std::int64_t limit, std::int64_t& expansions);
+
+ private:
+  struct Node {
+    PackedState state;
+    std::uint64_t hash;
+    std::uint32_t parent;
+    std::uint32_t move;
+    std::uint16_t steps;
+    std::int32_t score;
+  };
+  struct Goal {
+    std::uint32_t parent = 0;
+    KlondikeMove move;
+    int steps = 0;
+    bool found = false;
+  };
+
+  void reset(int bound);
+  bool select(std::vector<Node>& level, int width);
+  void expand(const KlondikeRules& rules, std::uint32_t index, Goal& goal);
+  std::vector<KlondikeMove> line(const Goal& goal) const;
+
+  SearchWeights weights_;
+  std::vector<Node> kept_;                 // expanded boards: the parents of every line
+  std::vector<std::vector<Node>> levels_;  // boards waiting, by steps taken
+  TranspositionTable table_;
+};
+
+}  // namespace dealgen

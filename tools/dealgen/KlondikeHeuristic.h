@@ -1,0 +1,29 @@
+#pragma once
+#include "tools/dealgen/KlondikeState.h"
+
+namespace dealgen {
+
+// Weights of the work left on a board; the searches rank boards by their weighted sum.
+struct SearchWeights {
+  int stepWeight = 1;
+  int homeWeight = 3;     // per card not yet home
+  int downWeight = 3;     // per face-down card
+  int stockWeight = 2;    // per stock card not yet turned in this pass
+  int blockedWeight = 0;  // per tableau card lying on a lower card of its suit
+  int deckWeight = 0;     // per card in the stock or on the talon
+};
+
+// Tableau cards that must leave their column before going home: a lower card of the same
+// suit lies somewhere beneath them.
+int blockedCount(const KlondikeState& s, const KlondikeDeal& deal);
+
+// The weighted work left on `s`, without the steps taken.
+int workLeft(const SearchWeights& w, const KlondikeState& s, const KlondikeDeal& deal);
+
+// Every card not home takes a step, and every stock card not yet turned in this pass a press.
+inline int stepsLowerBound(const KlondikeState& s, int draw) {
+  int unturned = s.deckLen - s.cursor;
+  return 52 - foundationCount(s) + (unturned + draw - 1) / draw;
+}
+
+}  // namespace dealgen
