@@ -155,7 +155,7 @@ void MainMenu::start() {
 }
 
 void MainMenu::update() {
-  if (engine().input().backPressed() && !_waitTwoSeconds) {
+  if (engine().input().backHeld() && !_waitTwoSeconds) {
     startRoutine(_WaitTwoSeconds(this));
     BackButton();
   }

@@ -9,7 +9,7 @@ namespace eng {
 // to the scene at the start of the next frame. Positions are screen pixels.
 class Input {
  public:
-  enum class EventKind { Down, Move, Up, Back };
+  enum class EventKind { Down, Move, Up, BackDown, BackUp };
   struct RawEvent {
     EventKind kind;
     Vec2 position;
@@ -18,10 +18,19 @@ class Input {
   void pointerDown(Vec2 screen) { queue_.push_back({EventKind::Down, screen}); }
   void pointerMove(Vec2 screen) { queue_.push_back({EventKind::Move, screen}); }
   void pointerUp(Vec2 screen) { queue_.push_back({EventKind::Up, screen}); }
-  void pressBack() { queue_.push_back({EventKind::Back, {}}); }
+  // The back key goes down and comes up: a press and release within one frame.
+  void pressBack() {
+    backDown();
+    backUp();
+  }
+  void backDown() { queue_.push_back({EventKind::BackDown, {}}); }
+  void backUp() { queue_.push_back({EventKind::BackUp, {}}); }
 
-  // True during the frame in which the back key was pressed.
+  // True during the frame in which the back key went down.
   bool backPressed() const { return backPressed_; }
+  // True in every frame from the one in which the back key went down up to the one in which
+  // it came up, so a key held down can repeat its action.
+  bool backHeld() const { return backHeld_; }
   bool pointerIsDown() const { return pointerDown_; }
   Vec2 pointerPosition() const { return pointerPosition_; }
 
@@ -35,11 +44,18 @@ class Input {
   // Frame loop side: takes the queued events and resets the per-frame state.
   std::vector<RawEvent> beginFrame();
   void notePointer(bool down, Vec2 position) { pointerDown_ = down; pointerPosition_ = position; }
-  void noteBack() { backPressed_ = true; }
+  void noteBackDown() {
+    backPressed_ = true;
+    backHeld_ = true;
+  }
+  // The release takes effect after this frame, so a press within one frame is still seen held.
+  void noteBackUp() { backReleased_ = true; }
 
  private:
   std::vector<RawEvent> queue_;
   bool backPressed_ = false;
+  bool backHeld_ = false;
+  bool backReleased_ = false;
   bool pointerDown_ = false;
   Vec2 pointerPosition_;
   float dragThreshold_ = 10.0f;

@@ -37,8 +37,11 @@ void PointerDispatcher::handle(const Input::RawEvent& event, Input& input, DrawL
     return drawList.hitTest(view.screenToWorld(screen));
   };
   switch (event.kind) {
-    case Input::EventKind::Back:
-      input.noteBack();
+    case Input::EventKind::BackDown:
+      input.noteBackDown();
+      return;
+    case Input::EventKind::BackUp:
+      input.noteBackUp();
       return;
     case Input::EventKind::Down:
       if (down_) up(lastPosition_, hitAt(lastPosition_));

@@ -9,6 +9,11 @@ namespace {
 
 enum PointerKind { kDown, kMove, kUp };
 
+// Escape on a desktop, the system back button on a phone.
+bool isBackKey(const SDL_Keysym& key) {
+  return key.sym == SDLK_ESCAPE || key.sym == SDLK_AC_BACK || key.scancode == SDL_SCANCODE_AC_BACK;
+}
+
 }  // namespace
 
 SdlEvents::SdlEvents(SDL_Window* window, SDL_Renderer* renderer, Engine& engine)
@@ -87,11 +92,10 @@ bool SdlEvents::handle(const SDL_Event& event) {
       pointer(kUp, event.tfinger.x * pw, event.tfinger.y * ph);
       break;
     case SDL_KEYDOWN:
-      if (event.key.repeat == 0 &&
-          (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK ||
-           event.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
-        engine_.input().pressBack();
-      }
+      if (event.key.repeat == 0 && isBackKey(event.key.keysym)) engine_.input().backDown();
+      break;
+    case SDL_KEYUP:
+      if (isBackKey(event.key.keysym)) engine_.input().backUp();
       break;
     case SDL_WINDOWEVENT:
       window(event);

@@ -175,6 +175,29 @@ TEST_F(InputTest, TheBackKeyIsSeenForOneFrame) {
   EXPECT_EQ(seen, (std::vector<bool>{false, true, false}));
 }
 
+TEST_F(InputTest, AHeldBackKeyIsHeldUntilItComesUp) {
+  std::vector<std::pair<bool, bool>> seen;  // (pressed, held) per frame
+  class BackPoll : public eng::Component {
+   public:
+    explicit BackPoll(std::vector<std::pair<bool, bool>>* seen) : seen_(seen) {}
+    void update() override { seen_->emplace_back(engine().input().backPressed(), engine().input().backHeld()); }
+    std::vector<std::pair<bool, bool>>* seen_;
+  };
+  engine.createObject("menu").addComponent<BackPoll>(&seen);
+  driver.step(0.016f);
+  engine.input().backDown();
+  driver.step(0.016f);
+  driver.step(0.016f);
+  engine.input().backUp();
+  driver.step(0.016f);
+  driver.step(0.016f);
+  driver.pressBack();  // down and up within one frame still count as held for that frame
+  driver.step(0.016f);
+  const std::vector<std::pair<bool, bool>> expected = {
+      {false, false}, {true, true}, {false, true}, {false, true}, {false, false}, {true, true}, {false, false}};
+  EXPECT_EQ(seen, expected);
+}
+
 TEST(View, ScreenAndWorldConvertBothWays) {
   struct Case {
     int width, height;

@@ -152,6 +152,18 @@ TEST_F(MainMenuTest, BackOpensTheExitPopupAndASecondPressWithinTheLockDoesNothin
   EXPECT_EQ(Clicks(), 2);
 }
 
+TEST_F(MainMenuTest, HoldingBackRepeatsItEveryQuarterSecond) {
+  OpenMenu();
+  // Held for 0.3 s the key acts at once and again at 0.25 s: the exit popup opens, then closes.
+  Engine().input().backDown();
+  driver.advance(0.3);
+  Engine().input().backUp();
+  driver.advance(1.0);
+  EXPECT_FALSE(IsOpen("ExitPopup"));
+  EXPECT_EQ(OpenPopups(), 0u);
+  EXPECT_EQ(Clicks(), 2);
+}
+
 struct BackCase {
   std::vector<const char*> open;
   bool sound;
