@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/e2e/AppSession.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// Frames of 0.1 s keep the runs short; the splash still takes its 3 s of virtual time.
+const json kAdvanceFrames = {{"cmd", "advance"}, {"seconds", 0.1}, {"frame", 0.1}};
+
+fs::path workFolder(const std::string& name) {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string id = std::string(test->test_suite_name()) + "_" + test->name() + "_" + name;
+  for (char& c : id) {
+    if (c == '/') c = '_';
+  }
+  const fs::path folder = fs::temp_directory_path() / "cardolia_e2e" / id;
+  fs::remove_all(folder);
+  return folder;
+}
+
+struct Window {
+  int width, height;
+  const char* arrangement;  // which arrangement of the menu's game choices is on screen
+};
+
+class AppFlowTest : public ::testing::TestWithParam<Window> {
+ protected:
+  void openGame(AppSession& app, const char* choice, const char* game, const char* board, const char* title) {
+    const std::string button = std::string("Canvas/Games/") + GetParam().arrangement + "/" + choice + "/Play";
+    app.send({{"cmd", "tap"}, {"object", button}});
+    const json reply = app.send({{"cmd", "advanceUntil"}, {"target", "play"}, {"timeout", 5}});
+    const json state = app.state();
+    EXPECT_EQ(state["scene"], state["shell"]["scenePlay"]);
+    EXPECT_EQ(state["shell"]["game"], game);
+    const json* title_ = AppSession::findObject(state, std::string("MainCanvas/") + board + "/Title");
+    ASSERT_NE(title_, nullptr) << "no board " << board;
+    EXPECT_EQ((*title_)["text"], title);
+    EXPECT_TRUE((*title_)["visible"].get<bool>());
+    app.expectPicture(board);
+  }
+
+  void backToMenu(AppSession& app) {
+    app.send({{"cmd", "back"}});
+    app.send({{"cmd", "advanceUntil"}, {"target", "menu"}, {"timeout", 5}});
+    app.send({{"cmd", "advance"}, {"seconds", 1.5}, {"frame", 0.1}});  // the menu's slide-in
+    const json state = app.state();
+    EXPECT_EQ(state["scene"], state["shell"]["sceneMenu"]);
+  }
+};
+
+TEST_P(AppFlowTest, SplashMenuKlondikeMenuSpider) {
+  AppSession app(workFolder("flow"), GetParam().width, GetParam().height);
+  app.send(kAdvanceFrames);
+  json state = app.state();
+  EXPECT_EQ(state["scene"], "Splash");
+  EXPECT_EQ(state["screen"], json::array({GetParam().width, GetParam().height}));
+  EXPECT_EQ(state["orientation"], GetParam().width > GetParam().height ? "landscape" : "portrait");
+  EXPECT_EQ(state["shell"]["loadError"], "");
+  app.expectPicture("splash");
+
+  app.send({{"cmd", "advanceUntil"}, {"target", "menu"}, {"timeout", 5}});
+  state = app.state();
+  EXPECT_EQ(state["scene"], state["shell"]["sceneMenu"]);
+  EXPECT_GE(state["time"].get<double>(), 3.0);
+  app.send({{"cmd", "advance"}, {"seconds", 1.5}, {"frame", 0.1}});
+  app.expectPicture("menu");
+
+  openGame(app, "Klondike", "SOLITAIRE", "Solitaire", "Klondike");
+  backToMenu(app);
+  openGame(app, "Spider", "SPIDER", "Spider", "Spider");
+  backToMenu(app);
+
+  app.send({{"cmd", "quit"}});
+  EXPECT_EQ(app.finish(), 0) << app.log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AppFlowTest,
+                         ::testing::Values(Window{720, 1280, "Portrait"}, Window{1280, 720, "Landscape"}),
+                         [](const auto& info) { return std::string(info.param.arrangement); });
+
+TEST(AppWindowTest, TurningTheWindowRearrangesTheMenu) {
+  AppSession app(workFolder("turn"), 720, 1280);
+  app.send(kAdvanceFrames);
+  app.send({{"cmd", "advanceUntil"}, {"target", "menu"}, {"timeout", 5}});
+  app.send({{"cmd", "advance"}, {"seconds", 1.5}, {"frame", 0.1}});
+  const json reply = app.send({{"cmd", "resize"}, {"width", 1280}, {"height", 720}});
+  EXPECT_EQ(reply["screen"], json::array({1280, 720}));
+  app.send(kAdvanceFrames);
+  const json state = app.state();
+  EXPECT_EQ(state["orientation"], "landscape");
+  const json* landscape = AppSession::findObject(state, "Canvas/Games/Landscape/Klondike/Play");
+  const json* portrait = AppSession::findObject(state, "Canvas/Games/Portrait/Klondike/Play");
+  ASSERT_TRUE(landscape && portrait);
+  EXPECT_TRUE((*landscape)["visible"].get<bool>());
+  EXPECT_FALSE((*portrait)["visible"].get<bool>());
+  app.expectPicture("menu_landscape");
+  app.send({{"cmd", "quit"}});
+  EXPECT_EQ(app.finish(), 0);
+}
+
+struct Damage {
+  const char* name;
+  const char* package;
+  bool remove;  // else the file is overwritten with junk
+  const char* reason;
+};
+
+class AppDamagedContentTest : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(AppDamagedContentTest, ShowsWhyLogsItAndEndsCleanly) {
+  const fs::path work = workFolder("damaged");
+  const fs::path data = work / "data";
+  fs::create_directories(work);
+  fs::copy(AppSession::builtDataFolder(), data, fs::copy_options::recursive);
+  std::string stored;
+  std::ifstream(std::string(CARDOLIA_BINARY_DIR) + "/app/packages/" + GetParam().package + ".stamp") >> stored;
+  ASSERT_TRUE(fs::exists(data / stored));
+  if (GetParam().remove) {
+    fs::remove(data / stored);
+  } else {
+    std::ofstream(data / stored, std::ios::binary | std::ios::trunc) << "this is not a content package";
+  }
+
+  AppSession app(work, 720, 1280, data.string());
+  app.send(kAdvanceFrames);
+  const json state = app.state();
+  const std::string error = state["shell"]["loadError"];
+  EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
+  const json* title = AppSession::findObject(state, "LoadError/Line");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ((*title)["text"], "Cardolia cannot start");
+  app.expectPicture("error", 0.995);
+  const json ended = app.send({{"cmd", "advance"}, {"seconds", 10}, {"frame", 0.1}});
+  EXPECT_TRUE(ended["ended"].get<bool>());
+  EXPECT_EQ(app.finish(), 3);
+  EXPECT_NE(app.log().find("Cardolia cannot start: " + error), std::string::npos) << app.log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, AppDamagedContentTest,
+                         ::testing::Values(Damage{"MissingGameplay", "gameplay", true, "\"gameplay\" is missing"},
+                                           Damage{"JunkShared", "dupplicate", false, "\"dupplicate\" is damaged"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,73 @@
+#include "tests/e2e/AppSession.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "storage/PngCodec.h"
+
+namespace e2e {
+
+AppSession::AppSession(const std::filesystem::path& workFolder, int width, int height, const std::string& dataFolder)
+    : work_(workFolder) {
+  std::filesystem::create_directories(work_);
+  app::AutomationClient::Options options;
+  options.binary = std::string(CARDOLIA_BINARY_DIR) + "/app/cardolia";
+  options.arguments = {"--data", dataFolder.empty() ? builtDataFolder() : dataFolder, "--writable",
+                       (work_ / "user").string(), "--width", std::to_string(width), "--height", std::to_string(height)};
+  // Leak checking stays with the headless tests: the system's video and sound drivers keep
+  // allocations of their own until the process ends.
+  options.environment = {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", "detect_leaks=0"}};
+  options.logFile = (work_ / "log.txt").string();
+  client_ = std::make_unique<app::AutomationClient>(options);
+  EXPECT_TRUE(client_->started());
+}
+
+std::string AppSession::builtDataFolder() { return std::string(CARDOLIA_BINARY_DIR) + "/app/data"; }
+
+nlohmann::json AppSession::send(const nlohmann::json& command) {
+  const nlohmann::json reply = client_->send(command);
+  EXPECT_TRUE(reply.value("ok", false)) << command.dump() << " -> " << reply.dump();
+  return reply;
+}
+
+nlohmann::json AppSession::state() { return send({{"cmd", "dump"}}).value("state", nlohmann::json::object()); }
+
+std::string AppSession::log() const {
+  std::ifstream in(work_ / "log.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void AppSession::expectPicture(const std::string& name, double maxShare) {
+  const std::string path = (work_ / (name + ".png")).string();
+  const auto reply = send({{"cmd", "screenshot"}, {"path", path}});
+  std::ifstream in(path, std::ios::binary);
+  const eng::Bytes png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto image = VOK::CORE::PngCodec::Decode(png, path);
+  ASSERT_TRUE(image) << name;
+  EXPECT_EQ(image->width, reply.value("width", 0));
+  std::map<std::uint32_t, std::size_t> colours;
+  for (std::size_t i = 0; i + 3 < image->pixels.size(); i += 4) {
+    const auto* p = &image->pixels[i];
+    ++colours[(std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2]];
+  }
+  std::size_t most = 0;
+  for (const auto& [colour, count] : colours) most = std::max(most, count);
+  const double pixels = static_cast<double>(image->width) * image->height;
+  EXPECT_GE(colours.size(), 16u) << name << " is nearly one colour";
+  EXPECT_LT(static_cast<double>(most) / pixels, maxShare) << name << " is nearly blank";
+}
+
+const nlohmann::json* AppSession::findObject(const nlohmann::json& state, const std::string& path) {
+  if (!state.contains("objects") || !state["objects"].is_array()) return nullptr;
+  for (const auto& object : state["objects"]) {
+    if (object.value("path", "") == path) return &object;
+  }
+  return nullptr;
+}
+
+}  // namespace e2e

@@ -1,0 +1,34 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/automation/AutomationClient.h"
+
+namespace e2e {
+
+// One run of the real app in automation mode, on the offscreen video driver and the dummy audio
+// driver, with a writable folder of its own; fails the current test on a refused command.
+class AppSession {
+ public:
+  AppSession(const std::filesystem::path& workFolder, int width, int height, const std::string& dataFolder = "");
+
+  nlohmann::json send(const nlohmann::json& command);
+  nlohmann::json state();
+  // Saves a screenshot and checks that it shows a picture: many colours, and no one colour
+  // covering more than maxShare of it (text on a plain screen covers little).
+  void expectPicture(const std::string& name, double maxShare = 0.98);
+  int finish() { return client_->finish(); }
+  std::string log() const;
+
+  static std::string builtDataFolder();
+  static const nlohmann::json* findObject(const nlohmann::json& state, const std::string& path);
+
+ private:
+  std::filesystem::path work_;
+  std::unique_ptr<app::AutomationClient> client_;
+};
+
+}  // namespace e2e
