@@ -9,10 +9,9 @@ namespace {
 
 constexpr int kDimOrder = 500;
 constexpr int kWindowOrder = 510;
-constexpr float kRowTop = 70.0f;
-constexpr float kRowStep = 62.0f;
+constexpr float kRowTop = 55.0f;
+constexpr float kRowStep = 58.0f;
 constexpr eng::Color kInk{0.33f, 0.22f, 0.13f, 1.0f};
-constexpr eng::Color kRowTint{0.93f, 0.87f, 0.77f, 1.0f};
 
 eng::SceneObject& Sprite(eng::SceneObject& parent, const std::string& name, const std::string& sprite, eng::Vec2 at,
                          eng::Vec2 size) {
@@ -47,34 +46,33 @@ eng::SceneObject& Button(eng::SceneObject& parent, const std::string& name, cons
 }
 
 eng::SceneObject& Tab(eng::SceneObject& panel, const std::string& name, const std::string& label, float x) {
-  eng::SceneObject& tab = Button(panel, name, "button_blue", {x, 215.0f}, {250.0f, 84.0f});
+  eng::SceneObject& tab = Button(panel, name, "button_blue", {x, 190.0f}, {250.0f, 80.0f});
   Label(tab, "Label", {0.0f, 4.0f}, {230.0f, 64.0f}, label, 34.0f, eng::Color::white());
   return tab;
 }
 
 void Heads(eng::SceneObject& panel) {
   eng::SceneObject& heads = panel.createChild("Heads");
-  heads.setLocalPosition({0.0f, 135.0f});
+  heads.setLocalPosition({0.0f, 115.0f});
   Label(heads, "Rank", {-215.0f, 0.0f}, {90.0f, 36.0f}, "RANK", 24.0f, kInk);
   Label(heads, "Player", {-30.0f, 0.0f}, {260.0f, 36.0f}, "PLAYER", 24.0f, kInk, eng::TextAlign::Left);
-  Label(heads, "Score", {185.0f, 0.0f}, {170.0f, 36.0f}, "SCORE", 24.0f, kInk, eng::TextAlign::Right);
+  Label(heads, "Score", {165.0f, 0.0f}, {160.0f, 36.0f}, "SCORE", 24.0f, kInk, eng::TextAlign::Right);
 }
 
 LeaderBoardRow Row(eng::SceneObject& panel, std::size_t index) {
   const float y = kRowTop - kRowStep * static_cast<float>(index);
   LeaderBoardRow row;
-  row.row = &Sprite(panel, "Row" + std::to_string(index), "panel", {0.0f, y}, {540.0f, 54.0f});
-  row.row->setTint(kRowTint);
+  row.row = &Sprite(panel, "Row" + std::to_string(index), "shape_square", {0.0f, y}, {570.0f, 52.0f});
   row.medal = &Sprite(*row.row, "Medal", "icon_trophy", {-215.0f, 0.0f}, {44.0f, 44.0f});
   row.rank = &Label(*row.row, "Rank", {-215.0f, 0.0f}, {90.0f, 44.0f}, "", 30.0f, kInk);
   row.name = &Label(*row.row, "Name", {-30.0f, 0.0f}, {260.0f, 44.0f}, "", 30.0f, kInk, eng::TextAlign::Left, false);
-  row.score = &Label(*row.row, "Score", {185.0f, 0.0f}, {170.0f, 44.0f}, "", 30.0f, kInk, eng::TextAlign::Right);
+  row.score = &Label(*row.row, "Score", {165.0f, 0.0f}, {160.0f, 44.0f}, "", 30.0f, kInk, eng::TextAlign::Right);
   return row;
 }
 
 eng::SceneObject& Empty(eng::SceneObject& panel) {
   eng::SceneObject& empty = panel.createChild("Empty");
-  empty.setLocalPosition({0.0f, -20.0f});
+  empty.setLocalPosition({0.0f, -60.0f});
   Sprite(empty, "Trophy", "icon_trophy", {0.0f, 90.0f}, {110.0f, 110.0f}).setTint({1.0f, 0.78f, 0.15f, 1.0f});
   Label(empty, "Message", {0.0f, -10.0f}, {520.0f, 50.0f}, "No scores yet", 36.0f, kInk);
   Label(empty, "Detail", {0.0f, -60.0f}, {520.0f, 40.0f}, "Win a game to put your score here.", 26.0f, kInk,
@@ -99,16 +97,16 @@ eng::SceneObject& Window(eng::SceneObject& root) {
 }  // namespace
 
 LeaderBoardParts LeaderBoardLayout::Build(eng::SceneObject& root, std::size_t rows) {
-  eng::SceneObject& panel = Sprite(Window(root), "Panel", "panel", {0.0f, 0.0f}, {620.0f, 680.0f});
+  eng::SceneObject& panel = Sprite(Window(root), "Panel", "panel", {0.0f, 0.0f}, {620.0f, 600.0f});
   panel.setHitTest(true);
-  eng::SceneObject& ribbon = Sprite(panel, "Ribbon", "ribbon", {0.0f, 330.0f}, {560.0f, 120.0f});
+  eng::SceneObject& ribbon = Sprite(panel, "Ribbon", "ribbon", {0.0f, 290.0f}, {560.0f, 110.0f});
   Label(ribbon, "Title", {0.0f, 8.0f}, {400.0f, 70.0f}, "LEADERBOARDS", 44.0f, eng::Color::white());
   LeaderBoardParts parts;
   parts.tabs = {&Tab(panel, "TabKlondike", "KLONDIKE", -140.0f), &Tab(panel, "TabSpider", "SPIDER", 140.0f)};
   Heads(panel);
   for (std::size_t i = 0; i < rows; ++i) parts.rows.push_back(Row(panel, i));
   parts.empty = &Empty(panel);
-  parts.close = &Button(panel, "Close", "button_round_red", {285.0f, 305.0f}, {84.0f, 84.0f});
+  parts.close = &Button(panel, "Close", "button_round_red", {285.0f, 268.0f}, {84.0f, 84.0f});
   Sprite(*parts.close, "Icon", "icon_close", {0.0f, 0.0f}, {46.0f, 46.0f});
   return parts;
 }

@@ -13,8 +13,8 @@
 namespace VOK {
 namespace {
 
-constexpr eng::Color kLocalRowTint{1.0f, 0.84f, 0.42f, 1.0f};
-constexpr eng::Color kRowTint{0.93f, 0.87f, 0.77f, 1.0f};
+constexpr eng::Color kLocalRowTint{1.0f, 0.8f, 0.3f, 0.85f};
+constexpr eng::Color kRowTint{0.85f, 0.74f, 0.56f, 0.35f};
 constexpr eng::Color kMedalTints[] = {{1.0f, 0.78f, 0.15f, 1.0f}, {0.75f, 0.77f, 0.8f, 1.0f}, {0.8f, 0.5f, 0.25f, 1.0f}};
 
 Game BoardOf(Game game) { return game == Game::SOLITAIRE ? Game::SOLITAIRE : Game::SPIDER; }
@@ -45,10 +45,9 @@ void LeaderBoardScreen::awake() {
     _parts = LeaderBoardLayout::Build(object(), kRows);
     object().find("Window")->addComponent<PopupAnimator>();
   }
-  PopupBase::awake();
+  PopupBase::awake();  // binds the close button
   Bind("Window/Panel/TabKlondike", [this] { Click(); ShowBoard(Game::SOLITAIRE); });
   Bind("Window/Panel/TabSpider", [this] { Click(); ShowBoard(Game::SPIDER); });
-  Bind("Window/Panel/Close", [this] { Show(false); });
 }
 
 void LeaderBoardScreen::Show(bool value) {

@@ -109,6 +109,7 @@ TEST_F(LeaderBoardScreenTest, IsOneOpenPopupClosedByItsButtonOrTheBackKeyRule) {
   driver.advance(0.5);
   EXPECT_TRUE(screen.IsHidden());
   EXPECT_EQ(OpenPopups(), 0u);
+  EXPECT_FALSE(logs.contains("không có popup"));  // closed once, not twice
 
   Open();
   PopupManager::Instance()->CloseAllPopupShowing();
