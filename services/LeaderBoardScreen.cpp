@@ -13,8 +13,6 @@
 namespace VOK {
 namespace {
 
-constexpr eng::Color kLocalRowTint{1.0f, 0.8f, 0.3f, 0.85f};
-constexpr eng::Color kRowTint{0.85f, 0.74f, 0.56f, 0.35f};
 constexpr eng::Color kMedalTints[] = {{1.0f, 0.78f, 0.15f, 1.0f}, {0.75f, 0.77f, 0.8f, 1.0f}, {0.8f, 0.5f, 0.25f, 1.0f}};
 
 Game BoardOf(Game game) { return game == Game::SOLITAIRE ? Game::SOLITAIRE : Game::SPIDER; }

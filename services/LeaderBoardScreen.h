@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "engine/math/Color.h"
 #include "engine/services/LeaderboardEntry.h"
 #include "services/LeaderBoardLayout.h"
 #include "shell/Game.h"
@@ -16,6 +17,9 @@ class LeaderBoardScreen : public PopupBase {
  public:
   static constexpr const char* kObjectName = "LeaderBoardScreen";
   static constexpr std::size_t kRows = 6;
+  // The tint of an entry's line; the local player's line is picked out in gold.
+  static constexpr eng::Color kRowTint{0.85f, 0.74f, 0.56f, 0.35f};
+  static constexpr eng::Color kLocalRowTint{1.0f, 0.8f, 0.3f, 0.85f};
 
   LeaderBoardScreen() : LeaderBoardScreen(nlohmann::json::object()) {}
   explicit LeaderBoardScreen(const nlohmann::json& params);

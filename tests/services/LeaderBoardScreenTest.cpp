@@ -41,13 +41,16 @@ class LeaderBoardScreenTest : public ServiceFixture {
     std::string rank, name, score;
     bool local;
     bool operator==(const Line&) const = default;
+    friend void PrintTo(const Line& l, std::ostream* os) {
+      *os << l.rank << " " << l.name << " " << l.score << (l.local ? " (local)" : "");
+    }
   };
   static std::vector<Line> Lines(const LeaderBoardScreen& screen) {
     std::vector<Line> lines;
     for (const LeaderBoardRow& row : screen.GetParts().rows) {
       if (!row.row->activeInHierarchy()) continue;
       const std::string rank = row.medal->activeSelf() ? "medal" : row.rank->text()->value();
-      lines.push_back({rank, row.name->text()->value(), row.score->text()->value(), row.row->tint().b < 0.6f});
+      lines.push_back({rank, row.name->text()->value(), row.score->text()->value(), row.row->tint() == LeaderBoardScreen::kLocalRowTint});
     }
     return lines;
   }
