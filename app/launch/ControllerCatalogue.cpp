@@ -5,6 +5,7 @@
 #include "shell/ChangeScene.h"
 #include "shell/FlashPage.h"
 #include "shell/ShellControllers.h"
+#include "solitaire_play/SOLScreenRegistry.h"
 
 namespace app {
 
@@ -15,6 +16,8 @@ void ControllerCatalogue::registerAll(eng::ControllerRegistry& registry) {
   registry.add<VOK::ChangeScene>("ChangeScene");
   // Menu and popups.
   VOK::ShellControllers::Register(registry);
+  // The Klondike screen.
+  VOK::SOLITAIRE::SOLScreenRegistry::Register(registry);
 }
 
 }  // namespace app
