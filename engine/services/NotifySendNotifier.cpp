@@ -37,7 +37,7 @@ std::string desktopIcon(const std::string& smallIcon) { return smallIcon == "bel
 NotifySendNotifier::NotifySendNotifier(const std::string& searchPath, std::string appIcon)
     : program_(findProgram(searchPath)), appIcon_(std::move(appIcon)) {}
 
-NotifySendNotifier::~NotifySendNotifier() { reap(true); }
+NotifySendNotifier::~NotifySendNotifier() { reap(false); }
 
 std::string NotifySendNotifier::processSearchPath() {
   const char* path = std::getenv("PATH");

@@ -39,11 +39,10 @@ TEST_F(NotifySendNotifierTest, TitleAndTextReachTheProgramVerbatim) {
   for (const std::string text : {"~~ CARDOLIA FUN FOR YOU ~~", "$(touch pwned); rm -rf ~ `id` && echo \"x\" | cat",
                                  "--help", "line one\nline two", "'quoted' \\ back"}) {
     SCOPED_TRACE(text);
-    {
-      eng::NotifySendNotifier notifier("/nonexistent:" + folder.string(), "/icons/app.png");
-      ASSERT_TRUE(notifier.available());
-      notifier.show({"Cardolia", text, eng::Color::white(), "bell", 0});
-    }  // waits for the program
+    eng::NotifySendNotifier notifier("/nonexistent:" + folder.string(), "/icons/app.png");
+    ASSERT_TRUE(notifier.available());
+    notifier.show({"Cardolia", text, eng::Color::white(), "bell", 0});
+    notifier.waitForAll();
     EXPECT_EQ(ArgumentsReceived(), (std::vector<std::string>{"--icon=/icons/app.png", "--", "Cardolia", text}));
     EXPECT_FALSE(fs::exists(folder / "pwned"));
   }
