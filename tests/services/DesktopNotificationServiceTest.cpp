@@ -1,10 +1,9 @@
 #include "engine/services/DesktopNotificationService.h"
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 #include "RecordingNotifier.h"
+#include "TempFolder.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/ScopedLogCapture.h"
 #include "engine/platform/SqlitePreferenceStore.h"
@@ -92,8 +91,7 @@ TEST_F(DesktopNotificationServiceTest, AnUnreadableStoredReminderIsDroppedWithAL
 
 TEST(DesktopNotificationServiceSqlite, TheReminderIsKeptInItsDatabaseFile) {
   eng::ScopedLogCapture logs;
-  const auto folder = std::filesystem::path(testing::TempDir()) / "cardolia_reminders";
-  std::filesystem::remove_all(folder);
+  TempFolder folder;
   const std::string path = (folder / "reminders.sqlite").string();
   auto wall = std::make_shared<eng::FakeWallClock>();
   auto desktop = std::make_shared<RecordingNotifier>();
@@ -105,7 +103,6 @@ TEST(DesktopNotificationServiceSqlite, TheReminderIsKeptInItsDatabaseFile) {
   }
   eng::DesktopNotificationService second(std::make_shared<eng::SqlitePreferenceStore>(path), wall, desktop);
   EXPECT_EQ(second.pending(), before);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "engine/services/LocalLeaderboardService.h"
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
+#include "TempFolder.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/ScopedLogCapture.h"
 #include "engine/platform/SqlitePreferenceStore.h"
@@ -66,8 +65,7 @@ TEST_F(LocalLeaderboardServiceTest, AnUnreadableBoardStartsAgainEmptyWithALogLin
 
 TEST(LocalLeaderboardServiceSqlite, BoardsAreKeptInTheirDatabaseFile) {
   eng::ScopedLogCapture logs;
-  const auto folder = std::filesystem::path(testing::TempDir()) / "cardolia_leaderboards";
-  std::filesystem::remove_all(folder);
+  TempFolder folder;
   const std::string path = (folder / "leaderboards.sqlite").string();
   {
     eng::LocalLeaderboardService first(std::make_shared<eng::SqlitePreferenceStore>(path), "Ann");
@@ -77,7 +75,6 @@ TEST(LocalLeaderboardServiceSqlite, BoardsAreKeptInTheirDatabaseFile) {
   eng::LocalLeaderboardService second(std::make_shared<eng::SqlitePreferenceStore>(path), "Ann");
   EXPECT_TRUE(second.isSignedIn());
   EXPECT_EQ(second.topEntries("spider", 5), (std::vector<LeaderboardEntry>{{1, "Ann", 900, true}}));
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

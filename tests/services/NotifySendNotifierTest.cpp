@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TempFolder.h"
 #include "engine/platform/ScopedLogCapture.h"
 
 namespace VOK {
@@ -17,13 +18,9 @@ namespace fs = std::filesystem;
 class NotifySendNotifierTest : public ::testing::Test {
  protected:
   NotifySendNotifierTest() {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
     std::ofstream(folder / "notify-send") << "#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$(dirname \"$0\")/args\"\n";
     fs::permissions(folder / "notify-send", fs::perms::owner_all);
   }
-  ~NotifySendNotifierTest() override { fs::remove_all(folder); }
-
   std::vector<std::string> ArgumentsReceived() const {
     std::ifstream in(folder / "args", std::ios::binary);
     std::vector<std::string> args;
@@ -32,12 +29,15 @@ class NotifySendNotifierTest : public ::testing::Test {
   }
 
   eng::ScopedLogCapture logs;
-  fs::path folder = fs::path(testing::TempDir()) / "cardolia_notify_send";
+  TempFolder temp;
+  fs::path folder = temp.path();
 };
 
 TEST_F(NotifySendNotifierTest, TitleAndTextReachTheProgramVerbatim) {
-  for (const std::string text : {"~~ CARDOLIA FUN FOR YOU ~~", "$(touch pwned); rm -rf ~ `id` && echo \"x\" | cat",
-                                 "--help", "line one\nline two", "'quoted' \\ back"}) {
+  const std::string trap = (folder / "pwned").string();
+  for (const std::string& text : {std::string("~~ CARDOLIA FUN FOR YOU ~~"), "$(touch " + trap + "); touch " + trap,
+                                  "`touch " + trap + "` && echo \"x\" | cat", std::string("--help"),
+                                  std::string("line one\nline two"), std::string("'quoted' \\ back")}) {
     SCOPED_TRACE(text);
     eng::NotifySendNotifier notifier("/nonexistent:" + folder.string(), "/icons/app.png");
     ASSERT_TRUE(notifier.available());
