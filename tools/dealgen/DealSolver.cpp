@@ -51,6 +51,7 @@ void DealSolver::solveKlondike(const std::vector<std::uint8_t>& deal, SolveOutco
   KlondikeDeal compact = makeKlondikeDeal(deal, draw);
   KlondikeSolveResult result = klondike_.solve(compact);
   out.provenUnsolvable = result.exhausted;
+  out.expansions = result.expansions;
   if (!result.solved) return;
   out.firstSteps = result.firstSolutionSteps;
   LibraryRecord record{deal, toKlondikeActions(compact, result.moves), {}};

@@ -13,7 +13,7 @@ namespace dealgen {
 // What one deal may cost. Expansion and position counts make the outcome independent of the
 // machine; the wall-clock limit (0 = none) is a safety net on top.
 struct SolveBudget {
-  std::int64_t klondikeExpansions = 600000;
+  std::int64_t klondikeExpansions = 800000;
   std::int64_t klondikeShortening = 100000;
   std::uint64_t spiderPositions = 6'000'000;
   double seconds = 0;
@@ -24,6 +24,7 @@ struct SolveOutcome {
   bool provenUnsolvable = false;        // Klondike: the whole reachable space was searched
   std::string rejected;                 // a solution the rules board refused (a solver bug)
   int firstSteps = 0;                   // steps before shortening
+  std::int64_t expansions = 0;          // Klondike search expansions spent
   double seconds = 0;
 };
 

@@ -20,7 +20,8 @@ int blockedCount(const KlondikeState& s, const KlondikeDeal& deal) {
 int workLeft(const SearchWeights& w, const KlondikeState& s, const KlondikeDeal& deal) {
   int blocked = w.blockedWeight ? w.blockedWeight * blockedCount(s, deal) : 0;
   return blocked + w.homeWeight * (52 - foundationCount(s)) + w.downWeight * faceDownCount(s) +
-         w.stockWeight * (s.deckLen - s.cursor) + w.deckWeight * s.deckLen;
+         w.stockWeight * (s.deckLen - s.cursor) + w.deckWeight * s.deckLen +
+         w.buriedWeight * (s.cursor > 1 ? s.cursor - 1 : 0);
 }
 
 }  // namespace dealgen

@@ -11,6 +11,7 @@ struct SearchWeights {
   int stockWeight = 2;    // per stock card not yet turned in this pass
   int blockedWeight = 0;  // per tableau card lying on a lower card of its suit
   int deckWeight = 0;     // per card in the stock or on the talon
+  int buriedWeight = 0;   // per talon card under the top, which mostly waits for the next pass
 };
 
 // Tableau cards that must leave their column before going home: a lower card of the same

@@ -112,10 +112,12 @@ KlondikeSolver::Run KlondikeSolver::search(const KlondikeRules& rules, const Sea
   return run;
 }
 
-// Beams of growing width look for shorter lines, each bounded by the best so far.
+// Beams of growing width look for shorter lines, each bounded by the best so far. A beam
+// expands at most its width per step of the line, about half the steps hold boards; one
+// that would not finish within the budget left is not started.
 void KlondikeSolver::shorten(const KlondikeRules& rules, Run& best, int width, std::int64_t& expansions) {
   std::int64_t budget = options_.shorteningExpansions;
-  for (; budget > 0; width *= 2) {
+  for (; static_cast<std::int64_t>(width) * best.steps / 2 <= budget; width *= 2) {
     std::int64_t before = expansions;
     BeamResult beam = beam_.search(rules, options_.beamWeights, width, best.steps, budget, expansions);
     budget -= expansions - before;
@@ -146,6 +148,7 @@ KlondikeSolver::Run KlondikeSolver::solveByPortfolio(const KlondikeRules& rules,
   // Under draw one every turn of the stock can be reached from every other, so the cursor
   // does not decide whether a board can be won: merging those boards shrinks the search.
   withCursor_ = draw_ != 1;
+  if (options_.portfolio.empty()) return {};
   for (std::int64_t slice = options_.firstSlice;; slice *= options_.sliceGrowth) {
     for (const SearchWeights& w : options_.portfolio) {
       std::int64_t left = options_.maxExpansions - expansions;

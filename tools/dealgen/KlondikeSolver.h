@@ -13,11 +13,11 @@
 namespace dealgen {
 
 struct KlondikeSolverOptions {
-  std::int64_t maxExpansions = 700000;  // the deterministic budget per deal
+  std::int64_t maxExpansions = 800000;  // the deterministic budget per deal
   double maxSeconds = 0;                // an additional wall-clock budget; 0 = none
   // First beams of these widths: cheap, and their solutions are short.
-  std::vector<int> solvingBeams{400};
-  SearchWeights beamWeights{0, 2, 2, 1, 1, 0};
+  std::vector<int> solvingBeams{400, 3000};
+  SearchWeights beamWeights{0, 3, 3, 1, 0, 1, 1};
   // Then greedy searches tried in turn, each for a slice of expansions; the slices grow by
   // `sliceGrowth` per round until the budget is spent. Search times are heavy-tailed and
   // differ between weightings, so short restarts solve more deals than one long search.

@@ -8,6 +8,7 @@ namespace dealgen {
 void RunSummary::add(const SolveOutcome& outcome) {
   ++tried_;
   busySeconds_ += outcome.seconds;
+  expansions_ += outcome.expansions;
   if (!outcome.rejected.empty()) ++rejected_;
   if (!outcome.record) {
     if (outcome.provenUnsolvable) ++proven_;
@@ -41,6 +42,10 @@ void RunSummary::print(std::FILE* out, RuleSet rules, double wallSeconds, int jo
                meanSteps(), medianSteps(), maxSteps(), firstMean);
   std::fprintf(out, "%s: %.2f solved deals per second per core (%.1f s wall clock, %d jobs, %.1f s solver time)\n",
                ruleSetInfo(rules).option, solvedPerCoreSecond(), wallSeconds, jobs, busySeconds_);
+  if (expansions_ > 0)
+    std::fprintf(out, "%s: %.0f search expansions per deal, %.0f per second of solver time\n", ruleSetInfo(rules).option,
+                 tried_ ? static_cast<double>(expansions_) / tried_ : 0.0,
+                 busySeconds_ > 0 ? static_cast<double>(expansions_) / busySeconds_ : 0.0);
 }
 
 }  // namespace dealgen

@@ -27,6 +27,7 @@ class RunSummary {
   int proven_ = 0;
   int rejected_ = 0;
   double busySeconds_ = 0;
+  std::int64_t expansions_ = 0;
   long firstSteps_ = 0;
   std::vector<int> steps_;
 };
