@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/SdlHost.h"
-#include "app/SpriteUploader.h"
 #include "app/automation/AutomationSession.h"
 #include "app/automation/ShellState.h"
 #include "app/launch/AppOptions.h"
 #include "app/launch/Startup.h"
+#include "app/sdl/SdlHost.h"
+#include "app/sdl/SpriteUploader.h"
 #include "engine/content/AssetStore.h"
 #include "engine/sdl/SdlApp.h"
 #include "shell/FlashPage.h"

@@ -1,4 +1,4 @@
-#include "app/SpriteUploader.h"
+#include "app/sdl/SpriteUploader.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "app/SdlHost.h"
+#include "app/sdl/SdlHost.h"
 
 #include "engine/sdl/SdlRenderer.h"
 
