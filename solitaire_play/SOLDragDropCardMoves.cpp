@@ -24,8 +24,9 @@ void SOLDragDropCard::ChangeArea(eng::SceneObject* obj, eng::SceneObject* parent
   if (!_SOLGamePlayManager || !obj) return;
   SOLGamePlayManager& manager = _Manager();
   if (!endDrag) obj->setDrawOrder(_LayerDefault);
+  // A lifted card hangs from the root layer, so where it lay is read from its parent at the start.
+  const bool inPlaying = manager.AreaOf(obj) == SOLArea::Playing && manager.AreaOf(_ParentOfCard).has_value();
   const bool lastOfColumn = manager.IsLastObject(obj);
-  const bool inPlaying = manager.InPlaying(obj);
   const std::optional<CORE::Card> card = manager.CardOf(obj);
   const bool isKing = card && SOLGameLogic::IsKing(*card);
   bool made = false;

@@ -78,7 +78,7 @@ bool SOLGamePlayManager::ObjectIsFlip(const Object* obj) const {
 }
 
 bool SOLGamePlayManager::IsLastObject(const Object* obj) const {
-  return InPlaying(obj) && CardOf(obj) && Lookup(DictObjectIndex, obj) == 0;
+  return AreaOf(obj) == SOLArea::Playing && CardOf(obj) && Lookup(DictObjectIndex, obj) == 0;
 }
 
 bool SOLGamePlayManager::InPlaying(const Object* obj) const {

@@ -203,7 +203,7 @@ void SOLGamePlayManager::start() {
 }
 
 void SOLGamePlayManager::update() {
-  if (!engine().input().backPressed() || _waitTwoSeconds) return;
+  if (!engine().input().backHeld() || _waitTwoSeconds) return;
   startRoutine(_WaitTwoSeconds(this));
   BackButton();
 }

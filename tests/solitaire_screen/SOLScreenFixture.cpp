@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/platform/LocalFileSystem.h"
@@ -66,6 +68,44 @@ void SOLScreenTest::MakeData(SOLRules rules, int dealNumber) {
   Deck().SetRandom(std::make_unique<FixedRandom>(dealNumber));
   Data().SetRulesPlaying(rules);
   Data().SetFirstTimeToPlay(false);
+}
+
+int SOLScreenTest::CardIndex(const std::string& name) {
+  static const std::map<std::string, int> kRanks = {{"3", 0}, {"4", 1}, {"5", 2}, {"6", 3}, {"7", 4},
+                                                     {"8", 5}, {"9", 6}, {"10", 7}, {"J", 8}, {"Q", 9},
+                                                     {"K", 10}, {"A", 11}, {"2", 12}};
+  const std::string card = name.starts_with("~") ? name.substr(1) : name;
+  const std::string suits = "SCDH";
+  return 4 * kRanks.at(card.substr(0, card.size() - 1)) + static_cast<int>(suits.find(card.back()));
+}
+
+void SOLScreenTest::MakeSaved(const Layout& layout) {
+  GameSave save;
+  std::set<int> placed;
+  auto place = [&](const std::string& name, std::vector<int>& into) {
+    const int index = CardIndex(name);
+    into.push_back(index);
+    placed.insert(index);
+    save.CardFlip[static_cast<std::size_t>(index)] = !name.starts_with("~");
+  };
+  for (std::size_t c = 0; c < layout.columns.size(); ++c)
+    for (const std::string& name : layout.columns[c]) place(name, save.CardPlaying[c].lIndex);
+  for (std::size_t p = 0; p < layout.foundations.size(); ++p)
+    for (const std::string& name : layout.foundations[p]) place(name, save.CardComplete[p].lIndex);
+  for (const std::string& name : layout.deck) place(name, save.CardInDeck);
+  for (int index = 0; index < 52; ++index)
+    if (!placed.count(index)) save.CardInDeck.push_back(index);
+  save.RulesPlaying = static_cast<int>(layout.rules);
+  save.Score = layout.score;
+  driver.reset();
+  scope.reset();
+  io = std::make_unique<CORE::IOManager>();
+  using Key = GameConfig::KEY_GAME_PLAY_SOLITAIRE;
+  io->Set(Key::KEY_SOL_DATA_GAME_SAVE, save.ToJson(), true);
+  io->Set(Key::KEY_SOL_GAME_SAVED, true, true);
+  io->Set(Key::KEY_SOL_FIRST_TIME_TO_PLAY, false, true);
+  scope = std::make_unique<SOLInstanceScope>(*io);
+  Deck().SetRandom(std::make_unique<FixedRandom>(0));
 }
 
 void SOLScreenTest::OpenScreen(int width, int height) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/platform/MemoryPreferenceStore.h"
@@ -26,6 +27,19 @@ class SOLScreenTest : public ::testing::Test {
 
   // Switches to the deal library shipped in the source tree; false when it is not there.
   bool UseShippedLibrary();
+  // A saved game to resume. Cards are named like "KS", "10H", "AD"; a leading '~' marks a
+  // face-down column card. Columns and foundations list their cards bottom first; the deck area
+  // gets the listed cards first and then every card not placed anywhere, in index order.
+  struct Layout {
+    std::vector<std::vector<std::string>> columns = std::vector<std::vector<std::string>>(7);
+    std::vector<std::vector<std::string>> foundations = std::vector<std::vector<std::string>>(4);
+    std::vector<std::string> deck;
+    SOLRules rules = SOLRules::OneCard;
+    int score = 0;
+  };
+  static int CardIndex(const std::string& name);
+  // Stores the layout as the saved game and makes the data layer over it.
+  void MakeSaved(const Layout& layout);
   // Makes the data layer over the store as it is (deal number fixed), with the rules chosen.
   void MakeData(SOLRules rules = SOLRules::OneCard, int dealNumber = 0);
   // Opens the Klondike screen (making the data layer first unless made) and runs it until the
