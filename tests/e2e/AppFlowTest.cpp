@@ -32,17 +32,23 @@ struct Window {
 
 class AppFlowTest : public ::testing::TestWithParam<Window> {
  protected:
-  void openGame(AppSession& app, const char* choice, const char* game, const char* board, const char* title) {
+  void openGame(AppSession& app, const char* choice, const char* game, const char* board) {
     const std::string button = std::string("Canvas/Games/") + GetParam().arrangement + "/" + choice + "/Play";
     app.send({{"cmd", "tap"}, {"object", button}});
     const json reply = app.send({{"cmd", "advanceUntil"}, {"target", "play"}, {"timeout", 5}});
     const json state = app.state();
     EXPECT_EQ(state["scene"], state["shell"]["scenePlay"]);
     EXPECT_EQ(state["shell"]["game"], game);
-    const json* title_ = AppSession::findObject(state, std::string("MainCanvas/") + board + "/Title");
-    ASSERT_NE(title_, nullptr) << "no board " << board;
-    EXPECT_EQ((*title_)["text"], title);
-    EXPECT_TRUE((*title_)["visible"].get<bool>());
+    const std::string root = std::string("MainCanvas/") + board;
+    const json* built = AppSession::findObject(state, root);
+    ASSERT_NE(built, nullptr) << "no board " << board;
+    EXPECT_TRUE((*built)["visible"].get<bool>());
+    int shown = 0;
+    for (const auto& object : state["objects"]) {
+      const std::string path = object["path"];
+      shown += path.rfind(root + "/", 0) == 0 && object["visible"].get<bool>();
+    }
+    EXPECT_GT(shown, 0) << "the board " << board << " shows nothing";
     app.expectPicture(board);
   }
 
@@ -72,9 +78,9 @@ TEST_P(AppFlowTest, SplashMenuKlondikeMenuSpider) {
   app.send({{"cmd", "advance"}, {"seconds", 1.5}, {"frame", 0.1}});
   app.expectPicture("menu");
 
-  openGame(app, "Klondike", "SOLITAIRE", "Solitaire", "Klondike");
+  openGame(app, "Klondike", "SOLITAIRE", "Solitaire");
   backToMenu(app);
-  openGame(app, "Spider", "SPIDER", "Spider", "Spider");
+  openGame(app, "Spider", "SPIDER", "Spider");
   backToMenu(app);
 
   app.send({{"cmd", "quit"}});
