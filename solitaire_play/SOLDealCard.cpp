@@ -1,6 +1,7 @@
 #include "solitaire_play/SOLDealCard.h"
 
 #include "engine/Engine.h"
+#include "solitaire_play/SOLStopRoutines.h"
 #include "engine/platform/Log.h"
 #include "engine/routine/Wait.h"
 #include "solitaire_play/SOLConfig.h"
@@ -172,6 +173,11 @@ eng::Routine SOLDealCard::_Deal(SOLDealCard* self) {
   for (int c = 0; c < kColumnCount; ++c) self->_SOLGamePlayManager->SortLayer(static_cast<SOLColumnStay>(c));
   for (int p = 0; p < kCompleteCount; ++p) self->_SOLGamePlayManager->SortLayer(static_cast<SOLCompletePosition>(p));
   co_await eng::nextFrame();
+}
+
+void SOLDealCard::onDisable() {
+  StopOwnRoutines(*this);
+  _deal = {};
 }
 
 }  // namespace VOK::SOLITAIRE

@@ -35,6 +35,7 @@ class SOLDealCard : public eng::Component {
 
  protected:
   void awake() override;
+  void onDisable() override;
   void start() override;
 
  private:

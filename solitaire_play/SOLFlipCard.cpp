@@ -1,6 +1,7 @@
 #include "solitaire_play/SOLFlipCard.h"
 
 #include "engine/Engine.h"
+#include "solitaire_play/SOLStopRoutines.h"
 #include "engine/routine/Wait.h"
 
 namespace VOK::SOLITAIRE {
@@ -22,6 +23,10 @@ eng::Routine SOLFlipCard::_FlipAfter(SOLFlipCard* self, eng::ObjectRef ref, floa
   tweens.rotate(*obj, {0.0f, 0.0f, 0.0f}, time);
   if (time > 0.0f) co_await eng::waitSeconds(time);
   if (eng::SceneObject* done = ref.get()) done->setLocalRotation({0.0f, 0.0f, 0.0f});
+}
+
+void SOLFlipCard::onDisable() {
+  StopOwnRoutines(*this);
 }
 
 }  // namespace VOK::SOLITAIRE

@@ -11,6 +11,9 @@ class SOLFlipCard : public eng::Component {
  public:
   void Flip(eng::SceneObject* obj, float delay = 0.0f, float time = 0.0f);
   static eng::Routine _FlipAfter(SOLFlipCard* self, eng::ObjectRef obj, float delay, float time);
+
+ protected:
+  void onDisable() override;
 };
 
 }  // namespace VOK::SOLITAIRE

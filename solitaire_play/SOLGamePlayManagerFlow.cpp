@@ -16,6 +16,7 @@
 #include "solitaire_play/SOLGamePlayManager.h"
 #include "solitaire_play/SOLScore.h"
 #include "solitaire_play/SOLSound.h"
+#include "solitaire_play/SOLStopRoutines.h"
 
 // The screen's life: parts, start, resume or fresh deal, clock, win, back key, orientation.
 namespace VOK::SOLITAIRE {
@@ -154,6 +155,11 @@ void SOLGamePlayManager::onEnable() {
 }
 
 void SOLGamePlayManager::onDisable() {
+  StopOwnRoutines(*this);
+  _timeCount = {};
+  _startGame = {};
+  _sortLayerColumn = {};
+  _sortLayerComplete = {};
   if (!_subscribed || GameResolutionChange::applicationIsQuitting()) return;
   _subscribed = false;
   if (GameResolutionChange* resolution = GameResolutionChange::Instance()) {
