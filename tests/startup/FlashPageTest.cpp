@@ -94,11 +94,12 @@ void noMenuScene(StartupFixture& f) { f.writePackage("mainmenu", {{"package.json
 
 INSTANTIATE_TEST_SUITE_P(
     Packages, FlashPageFailureTest,
-    ::testing::Values(BrokenStart{"menu missing", removeMenu, "\"mainmenu\" is missing"},
-                      BrokenStart{"gameplay garbled", garbleGameplay, "\"gameplay\" is damaged: not a readable zip"},
-                      BrokenStart{"enciphered with another key", wrongKey, "\"dupplicate\" is damaged"},
-                      BrokenStart{"scene missing", missingScene, "lists scenes/PlayScene.json but does not contain it"},
-                      BrokenStart{"no menu scene", noMenuScene, "\"mainmenu\" holds no scene"}));
+    ::testing::Values(BrokenStart{"MenuMissing", removeMenu, "\"mainmenu\" is missing"},
+                      BrokenStart{"GameplayGarbled", garbleGameplay, "\"gameplay\" is damaged: not a readable zip"},
+                      BrokenStart{"AnotherKey", wrongKey, "\"dupplicate\" is damaged"},
+                      BrokenStart{"SceneMissing", missingScene, "lists scenes/PlayScene.json but does not contain it"},
+                      BrokenStart{"NoMenuScene", noMenuScene, "\"mainmenu\" holds no scene"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(LoadErrorPanelTest, WrapsAtSpacesWithinTheLineLength) {
   const std::pair<const char*, std::vector<std::string>> cases[] = {
@@ -131,7 +132,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, FlashPageScalerTest,
                                            ScreenCase{1080, 720, {1280, 720}, 0.0f},                // 3:2
                                            ScreenCase{1280, 720, {1280, 720}, 1.0f},                // 16:9
                                            ScreenCase{900, 900, {720, 1280}, 0.5f},                 // square
-                                           ScreenCase{720, 1280, {720, 1280}, 0.0f}));
+                                           ScreenCase{720, 1280, {720, 1280}, 0.0f}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST_F(FlashPageTest, FollowsTheOrientationWhileShownAndStopsListeningWhenGone) {
   writeGoodPackages();

@@ -66,7 +66,8 @@ TEST_P(StartupFlowTest, SplashThenMenuThenEachGameAndBack) {
   DataGameManager::Instance().SetGame(Game::SOLITAIRE);
 }
 
-INSTANTIATE_TEST_SUITE_P(Orientations, StartupFlowTest, ::testing::Values(eng::Vec2{720, 1280}, eng::Vec2{1280, 720}));
+INSTANTIATE_TEST_SUITE_P(Orientations, StartupFlowTest, ::testing::Values(eng::Vec2{720, 1280}, eng::Vec2{1280, 720}),
+                         [](const auto& info) { return info.param.x > info.param.y ? "Landscape" : "Portrait"; });
 
 class StartupPlatformTest : public StartupFixture {};
 
