@@ -109,6 +109,11 @@ void SOLScreenTest::MakeSaved(const Layout& layout) {
 }
 
 void SOLScreenTest::OpenScreen(int width, int height) {
+  OpenScreenOnly(width, height);
+  for (int i = 0; i < 100 && Manager().IsBoardLocked(); ++i) driver->advance(0.1);
+}
+
+void SOLScreenTest::OpenScreenOnly(int width, int height) {
   driver = std::make_unique<eng::HeadlessDriver>(width, height);
   eng::Engine& engine = driver->engine();
   SOLScreenRegistry::Register(engine.controllers());
@@ -122,7 +127,6 @@ void SOLScreenTest::OpenScreen(int width, int height) {
   driver->step(1.0f / 60.0f);
   driver->step(1.0f / 60.0f);
   ASSERT_NE(Engine().findComponent<SOLGamePlayManager>(), nullptr) << "no Klondike board was built";
-  for (int i = 0; i < 100 && Manager().IsBoardLocked(); ++i) driver->advance(0.1);
 }
 
 void SOLScreenTest::Launch(SOLRules rules, int dealNumber, int width, int height) {
@@ -131,13 +135,17 @@ void SOLScreenTest::Launch(SOLRules rules, int dealNumber, int width, int height
 }
 
 void SOLScreenTest::Relaunch(int width, int height) {
+  EndProcess();
+  OpenScreen(width, height);
+}
+
+void SOLScreenTest::EndProcess() {
   driver.reset();
   store->dropUnsaved();
   scope.reset();
   io = std::make_unique<CORE::IOManager>();
   scope = std::make_unique<SOLInstanceScope>(*io);
   Deck().SetRandom(std::make_unique<FixedRandom>(0));
-  OpenScreen(width, height);
 }
 
 SOLGamePlayManager& SOLScreenTest::Manager() const {

@@ -47,7 +47,11 @@ class SOLScreenTest : public ::testing::Test {
   void Launch(SOLRules rules = SOLRules::OneCard, int dealNumber = 0, int width = 720, int height = 1280);
   // Ends the process at this moment (what was not flushed is lost) and opens the screen again.
   void Relaunch(int width = 720, int height = 1280);
+  // Ends the process at this moment and makes the data layer of the next one.
+  void EndProcess();
   void OpenScreen(int width, int height);
+  // Opens the screen and runs one frame only (the deal has just begun).
+  void OpenScreenOnly(int width = 720, int height = 1280);
   void Settle(double seconds = 1.0) { driver->advance(seconds); }
 
   SOLGamePlayManager& Manager() const;
