@@ -28,6 +28,10 @@ TEST_F(LocalFileSystemTest, WritesReadBackAndReplaceWholeFiles) {
   ASSERT_TRUE(files_.writeFile(path("a/b/file.bin"), Bytes{9}));
   EXPECT_EQ(files_.readFile(path("a/b/file.bin")), (Bytes{9}));
   EXPECT_FALSE(fs::exists(path("a/b/file.bin.tmp")));
+  ASSERT_TRUE(files_.writeFile(path("empty"), Bytes{}));
+  const auto empty = files_.readFile(path("empty"));
+  ASSERT_TRUE(empty.has_value());
+  EXPECT_TRUE(empty->empty());
 }
 
 TEST_F(LocalFileSystemTest, FailuresAreReportedAsFailures) {
