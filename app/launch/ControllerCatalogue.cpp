@@ -6,6 +6,7 @@
 #include "shell/FlashPage.h"
 #include "shell/ShellControllers.h"
 #include "solitaire_play/SOLScreenRegistry.h"
+#include "web/PromotionControllers.h"
 
 namespace app {
 
@@ -16,6 +17,8 @@ void ControllerCatalogue::registerAll(eng::ControllerRegistry& registry) {
   registry.add<VOK::ChangeScene>("ChangeScene");
   // Menu and popups.
   VOK::ShellControllers::Register(registry);
+  // Cross-promotion: the menu's promotion button and popups.
+  VOK::CORE::RegisterPromotionControllers(registry);
   // The Klondike screen.
   VOK::SOLITAIRE::SOLScreenRegistry::Register(registry);
 }
