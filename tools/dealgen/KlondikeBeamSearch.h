@@ -5,6 +5,7 @@
 #include "tools/dealgen/KlondikeHeuristic.h"
 #include "tools/dealgen/KlondikePacked.h"
 #include "tools/dealgen/KlondikeRules.h"
+#include "tools/dealgen/KlondikeSearchNode.h"
 #include "tools/dealgen/TranspositionTable.h"
 
 namespace dealgen {
@@ -27,29 +28,13 @@ class KlondikeBeamSearch {
                     std::int64_t limit, std::int64_t& expansions);
 
  private:
-  struct Node {
-    PackedState state;
-    std::uint64_t hash;
-    std::uint32_t parent;
-    std::uint32_t move;
-    std::uint16_t steps;
-    std::int32_t score;
-  };
-  struct Goal {
-    std::uint32_t parent = 0;
-    KlondikeMove move;
-    int steps = 0;
-    bool found = false;
-  };
-
   void reset(int bound);
-  bool select(std::vector<Node>& level, int width);
-  void expand(const KlondikeRules& rules, std::uint32_t index, Goal& goal);
-  std::vector<KlondikeMove> line(const Goal& goal) const;
+  bool select(std::vector<SearchNode>& level, int width);
+  void expand(const KlondikeRules& rules, std::uint32_t index, SearchGoal& goal);
 
   SearchWeights weights_;
-  std::vector<Node> kept_;                 // expanded boards: the parents of every line
-  std::vector<std::vector<Node>> levels_;  // boards waiting, by steps taken
+  std::vector<SearchNode> kept_;                 // expanded boards: the parents of every line
+  std::vector<std::vector<SearchNode>> levels_;  // boards waiting, by steps taken
   TranspositionTable table_;
 };
 

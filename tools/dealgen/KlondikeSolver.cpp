@@ -1,15 +1,10 @@
 #include "tools/dealgen/KlondikeSolver.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "tools/dealgen/KlondikePath.h"
 
 namespace dealgen {
-
-namespace {
-constexpr std::uint32_t kNoParent = std::numeric_limits<std::uint32_t>::max();
-}
 
 KlondikeSolver::KlondikeSolver(KlondikeSolverOptions options) : options_(options), table_(18) {}
 
@@ -38,38 +33,19 @@ bool KlondikeSolver::outOfTime() const {
   return spent.count() >= options_.maxSeconds;
 }
 
-void KlondikeSolver::expand(const KlondikeRules& rules, std::uint32_t index, Goal& goal) {
-  const Node node = nodes_[index];
+void KlondikeSolver::expand(const KlondikeRules& rules, std::uint32_t index, SearchGoal& goal) {
+  const SearchNode node = nodes_[index];
   if (table_.steps(node.hash) < node.steps) return;  // reached more cheaply since
   KlondikeState s;
   unpackState(node.state, rules.deal(), s);
   if (node.steps + stepsLowerBound(s, draw_) >= goal.steps) return;
-  MoveList moves;
-  int n = rules.generate(s, moves);
-  for (int i = 0; i < n; ++i) {
-    KlondikeState child = s;
-    rules.apply(child, moves[i]);
-    int steps = node.steps + moves[i].steps() + rules.autoPlay(child);
-    int bound = steps + stepsLowerBound(child, draw_);
-    if (bound >= goal.steps) continue;
-    if (isTriviallyWon(child)) {
-      goal = {index, moves[i], bound, true};
-      continue;
-    }
+  forEachChild(rules, s, node.steps, index, goal, [&](const KlondikeState& child, const KlondikeMove& m, int steps) {
     PackedState packed;
     std::uint64_t hash = packState(child, packed, withCursor_);
-    if (!table_.improve(hash, static_cast<std::uint16_t>(steps))) continue;
-    nodes_.push_back({packed, hash, index, moves[i].pack(), static_cast<std::uint16_t>(steps)});
+    if (!table_.improve(hash, static_cast<std::uint16_t>(steps))) return;
+    nodes_.push_back({packed, hash, index, m.pack(), static_cast<std::uint16_t>(steps), 0});
     push(static_cast<std::uint32_t>(nodes_.size() - 1), priority(child, steps));
-  }
-}
-
-std::vector<KlondikeMove> KlondikeSolver::path(const KlondikeRules& rules, const Goal& goal) const {
-  std::vector<KlondikeMove> line{goal.move};
-  for (std::uint32_t i = goal.parent; nodes_[i].parent != kNoParent; i = nodes_[i].parent)
-    line.push_back(KlondikeMove::unpack(nodes_[i].move));
-  std::reverse(line.begin(), line.end());
-  return expandLine(rules, root_, line);
+  });
 }
 
 void KlondikeSolver::reset() {
@@ -88,10 +64,10 @@ KlondikeSolver::Run KlondikeSolver::search(const KlondikeRules& rules, const Sea
   PackedState packed;
   std::uint64_t hash = packState(s, packed, withCursor_);
   table_.improve(hash, static_cast<std::uint16_t>(steps));
-  nodes_.push_back({packed, hash, kNoParent, 0, static_cast<std::uint16_t>(steps)});
+  nodes_.push_back({packed, hash, kNoParent, 0, static_cast<std::uint16_t>(steps), 0});
   push(0, priority(s, steps));
 
-  Goal goal;
+  SearchGoal goal;
   goal.steps = bound;
   Run run;
   std::uint32_t index;
@@ -107,7 +83,7 @@ KlondikeSolver::Run KlondikeSolver::search(const KlondikeRules& rules, const Sea
   if (goal.found) {
     run.solved = true;
     run.steps = goal.steps;
-    run.moves = path(rules, goal);
+    run.moves = expandLine(rules, root_, lineTo(nodes_, goal));
   }
   return run;
 }

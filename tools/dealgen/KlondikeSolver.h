@@ -8,6 +8,7 @@
 #include "tools/dealgen/KlondikeMove.h"
 #include "tools/dealgen/KlondikePacked.h"
 #include "tools/dealgen/KlondikeRules.h"
+#include "tools/dealgen/KlondikeSearchNode.h"
 #include "tools/dealgen/TranspositionTable.h"
 
 namespace dealgen {
@@ -50,19 +51,6 @@ class KlondikeSolver {
   KlondikeSolveResult solve(const KlondikeDeal& deal);
 
  private:
-  struct Node {
-    PackedState state;
-    std::uint64_t hash;
-    std::uint32_t parent;
-    std::uint32_t move;
-    std::uint16_t steps;
-  };
-  struct Goal {
-    std::uint32_t parent = 0;
-    KlondikeMove move;
-    int steps = 0;
-    bool found = false;
-  };
   struct Run {
     bool solved = false;
     bool exhausted = false;
@@ -78,8 +66,7 @@ class KlondikeSolver {
   int priority(const KlondikeState& s, int steps) const;
   void push(std::uint32_t node, int prio);
   bool pop(std::uint32_t& node);
-  void expand(const KlondikeRules& rules, std::uint32_t index, Goal& goal);
-  std::vector<KlondikeMove> path(const KlondikeRules& rules, const Goal& goal) const;
+  void expand(const KlondikeRules& rules, std::uint32_t index, SearchGoal& goal);
   bool outOfTime() const;
   Run solveByBeams(const KlondikeRules& rules, std::int64_t& expansions, int& width);
   Run solveByPortfolio(const KlondikeRules& rules, std::int64_t& expansions, bool& exhausted);
@@ -87,7 +74,7 @@ class KlondikeSolver {
 
   KlondikeSolverOptions options_;
   SearchWeights weights_;
-  std::vector<Node> nodes_;
+  std::vector<SearchNode> nodes_;
   std::vector<std::vector<std::uint32_t>> buckets_;
   std::size_t lowest_ = 0;
   TranspositionTable table_;

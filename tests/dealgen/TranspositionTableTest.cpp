@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include "tools/dealgen/TranspositionTable.h"
+
+namespace dealgen {
+namespace {
+
+TEST(TranspositionTable, KeepsTheFewestStepsOfEachKeyWhileGrowing) {
+  TranspositionTable table(4);
+  for (std::uint64_t k = 1; k <= 1000; ++k) EXPECT_TRUE(table.improve(k * 0x9e3779b97f4a7c15ull | 1, 100));
+  EXPECT_EQ(table.size(), 1000u);
+  const std::uint64_t key = 7 * 0x9e3779b97f4a7c15ull | 1;
+  EXPECT_FALSE(table.improve(key, 100));
+  EXPECT_FALSE(table.improve(key, 120));
+  EXPECT_TRUE(table.improve(key, 90));
+  EXPECT_EQ(table.steps(key), 90);
+  EXPECT_EQ(table.steps(12345678ull << 20 | 1), 0xffff);
+  table.clear();
+  EXPECT_EQ(table.size(), 0u);
+  EXPECT_EQ(table.steps(key), 0xffff);
+}
+
+}  // namespace
+}  // namespace dealgen

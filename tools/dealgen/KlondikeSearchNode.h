@@ -1,0 +1,65 @@
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "tools/dealgen/KlondikeHeuristic.h"
+#include "tools/dealgen/KlondikePacked.h"
+#include "tools/dealgen/KlondikeRules.h"
+
+namespace dealgen {
+
+inline constexpr std::uint32_t kNoParent = std::numeric_limits<std::uint32_t>::max();
+
+// A board kept by a search: packed, its hash, the board it came from and the move from there.
+struct SearchNode {
+  PackedState state;
+  std::uint64_t hash;
+  std::uint32_t parent;
+  std::uint32_t move;
+  std::uint16_t steps;
+  std::int32_t score;  // the beam's rank; unused by the greedy search
+};
+
+// The best solution met: the last move from node `parent` leaves a board that only has to
+// send its cards home; `steps` counts those home moves too.
+struct SearchGoal {
+  std::uint32_t parent = 0;
+  KlondikeMove move;
+  int steps = 0;
+  bool found = false;
+};
+
+// Calls add(child, move, steps) for each child of board `s` (node `index`, reached in `steps`)
+// that may still beat the goal; a child with nothing face down and no stock becomes the goal.
+template <class Add>
+void forEachChild(const KlondikeRules& rules, const KlondikeState& s, int steps, std::uint32_t index,
+                  SearchGoal& goal, Add&& add) {
+  MoveList moves;
+  const int n = rules.generate(s, moves);
+  const int draw = rules.deal().draw;
+  for (int i = 0; i < n; ++i) {
+    KlondikeState child = s;
+    rules.apply(child, moves[i]);
+    int childSteps = steps + moves[i].steps() + rules.autoPlay(child);
+    int bound = childSteps + stepsLowerBound(child, draw);
+    if (bound >= goal.steps) continue;
+    if (isTriviallyWon(child)) {
+      goal = {index, moves[i], bound, true};
+      continue;
+    }
+    add(child, moves[i], childSteps);
+  }
+}
+
+// The searched moves from the root to the goal, in order.
+inline std::vector<KlondikeMove> lineTo(const std::vector<SearchNode>& nodes, const SearchGoal& goal) {
+  std::vector<KlondikeMove> line{goal.move};
+  for (std::uint32_t i = goal.parent; nodes[i].parent != kNoParent; i = nodes[i].parent)
+    line.push_back(KlondikeMove::unpack(nodes[i].move));
+  std::reverse(line.begin(), line.end());
+  return line;
+}
+
+}  // namespace dealgen
