@@ -13,7 +13,15 @@ using VOK::SOLITAIRE::SOLDrawType;
 
 const SearchWeights kWeights{0, 3, 3, 1, 0, 1, 1};
 
-class KlondikeBeamDraw : public ::testing::TestWithParam<int> {};
+class KlondikeBeamDraw : public ::testing::TestWithParam<int> {
+ protected:
+  BeamResult beamOn(const std::vector<std::uint8_t>& deal, int width, std::int64_t limit) {
+    KlondikeRules rules(makeKlondikeDeal(deal, GetParam()));
+    return beam_.search(rules, kWeights, width, 256, limit, expansions_);
+  }
+  KlondikeBeamSearch beam_;
+  std::int64_t expansions_ = 0;
+};
 
 TEST_P(KlondikeBeamDraw, FindsTheShortestLineOfTheEasyDealAndNothingBelowIt) {
   const int draw = GetParam();
@@ -35,22 +43,16 @@ TEST_P(KlondikeBeamDraw, FindsTheShortestLineOfTheEasyDealAndNothingBelowIt) {
 }
 
 TEST_P(KlondikeBeamDraw, SearchesTheWholeDeadDealWithoutDroppingABoard) {
-  KlondikeRules rules(makeKlondikeDeal(testing::deadDeal(), GetParam()));
-  KlondikeBeamSearch beam;
-  std::int64_t expansions = 0;
-  BeamResult result = beam.search(rules, kWeights, 64, 256, 100000, expansions);
+  BeamResult result = beamOn(testing::deadDeal(), 64, 100000);
   EXPECT_FALSE(result.solved);
   EXPECT_TRUE(result.complete);
 }
 
 TEST_P(KlondikeBeamDraw, ABeamStoppedByItsLimitIsNotComplete) {
-  KlondikeRules rules(makeKlondikeDeal(testing::easyDeal(), GetParam()));
-  KlondikeBeamSearch beam;
-  std::int64_t expansions = 0;
-  BeamResult result = beam.search(rules, kWeights, 16, 256, 3, expansions);
+  BeamResult result = beamOn(testing::easyDeal(), 16, 3);
   EXPECT_FALSE(result.solved);
   EXPECT_FALSE(result.complete);
-  EXPECT_EQ(expansions, 3);
+  EXPECT_EQ(expansions_, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, KlondikeBeamDraw, ::testing::Values(1, 3));
