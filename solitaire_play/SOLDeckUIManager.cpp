@@ -193,25 +193,29 @@ void SOLDeckUIManager::UndoDeckPress(int cardCount) {
   UpdateLayerCard();
 }
 
-void SOLDeckUIManager::_UndoDeckPressRuleOne(int cardCount) {
-  const int n = static_cast<int>(_SOLGamePlayManager->CardInDeck.size());
-  if (_CardCount <= 0 && cardCount > n - 2) {
-    _CardCount = n;
-    _FanFromCount(n);
-  } else {
-    _CardCount = cardCount;
-    _FanFromCount(cardCount);
-  }
+// A press was a recycle when nothing is turned now and it was made with (nearly) every card turned.
+bool SOLDeckUIManager::_UndoneRecycle(int cardCount) const {
+  return _CardCount <= 0 && cardCount > static_cast<int>(_SOLGamePlayManager->CardInDeck.size()) - 2;
+}
+
+void SOLDeckUIManager::_ShowAfterUndo() {
   _ToggleStock();
   UpdateLayerCard();
   UpdatePositionCard();
   _EnableCard();
 }
 
+void SOLDeckUIManager::_UndoDeckPressRuleOne(int cardCount) {
+  const int n = static_cast<int>(_SOLGamePlayManager->CardInDeck.size());
+  _CardCount = _UndoneRecycle(cardCount) ? n : cardCount;
+  _FanFromCount(_CardCount);
+  _ShowAfterUndo();
+}
+
 void SOLDeckUIManager::_UndoDeckPressRulesThree(int cardCount) {
   const auto& cards = _SOLGamePlayManager->CardInDeck;
   const int n = static_cast<int>(cards.size());
-  if (_CardCount <= 0 && cardCount > n - 2) {
+  if (_UndoneRecycle(cardCount)) {
     _CardCount = n;
     _ListCardAppear.clear();
     const int group = n % 3 == 0 ? 3 : n % 3;
@@ -220,10 +224,7 @@ void SOLDeckUIManager::_UndoDeckPressRulesThree(int cardCount) {
     _CardCount = cardCount;
     _FanFromCount(cardCount);
   }
-  _ToggleStock();
-  UpdateLayerCard();
-  UpdatePositionCard();
-  _EnableCard();
+  _ShowAfterUndo();
 }
 
 bool SOLDeckUIManager::_CardFits(const CORE::Card& card) const {

@@ -59,6 +59,8 @@ class SOLDeckUIManager : public eng::Component {
   void _ToggleStock();
   void _FanFromCount(int count);
   void _ThreeCardPress();
+  bool _UndoneRecycle(int cardCount) const;
+  void _ShowAfterUndo();
   bool _CardFits(const CORE::Card& card) const;
 
   std::string _deckButtonPath, _boardDeckImagePath, _parentPath;

@@ -106,49 +106,45 @@ eng::SceneObject* SOLDragDropCard::GetParentEndDrag() {
   return GetParentPlayingWhenEndDrag();
 }
 
-eng::SceneObject* SOLDragDropCard::GetParentCompleteWhenEndDrag() {
+// The nearest of count candidate targets (null ones skipped) to the dragged card: its index and
+// distance, or -1.
+std::pair<int, float> SOLDragDropCard::_Nearest(int count, const std::function<eng::SceneObject*(int)>& target) const {
   const eng::Vec2 here = object().worldPosition();
-  eng::SceneObject* best = nullptr;
-  float bestDistance = std::numeric_limits<float>::max();
-  SOLCompletePosition bestSlot = SOLCompletePosition::Spade;
-  for (int p = 0; p < kCompleteCount; ++p) {
-    const auto slot = static_cast<SOLCompletePosition>(p);
-    eng::SceneObject* top = _Manager().GetLastObjectInComplete(slot);
-    if (!top || top == &object()) continue;
+  std::pair<int, float> best{-1, std::numeric_limits<float>::max()};
+  for (int i = 0; i < count; ++i) {
+    const eng::SceneObject* top = target(i);
+    if (!top) continue;
     const float distance = eng::Vec2::distance(top->worldPosition(), here);
-    if (distance < bestDistance) {
-      best = top;
-      bestDistance = distance;
-      bestSlot = slot;
-    }
+    if (distance < best.second) best = {i, distance};
   }
-  if (!best || bestDistance <= 0.0f || bestDistance >= kDropRadius) return nullptr;
-  _AreaCardStayOnEnd = SOLArea::Complete;
-  _ColumnCompleteOnEnd = bestSlot;
   return best;
 }
 
+eng::SceneObject* SOLDragDropCard::GetParentCompleteWhenEndDrag() {
+  SOLGamePlayManager& manager = _Manager();
+  const auto top = [&](int p) {
+    eng::SceneObject* obj = manager.GetLastObjectInComplete(static_cast<SOLCompletePosition>(p));
+    return obj == &object() ? nullptr : obj;
+  };
+  const auto [slot, distance] = _Nearest(kCompleteCount, top);
+  if (slot < 0 || distance <= 0.0f || distance >= kDropRadius) return nullptr;
+  _AreaCardStayOnEnd = SOLArea::Complete;
+  _ColumnCompleteOnEnd = static_cast<SOLCompletePosition>(slot);
+  return top(slot);
+}
+
 eng::SceneObject* SOLDragDropCard::GetParentPlayingWhenEndDrag() {
-  const eng::Vec2 here = object().worldPosition();
-  eng::SceneObject* best = nullptr;
-  float bestDistance = std::numeric_limits<float>::max();
-  SOLColumnStay bestColumn = SOLColumnStay::One;
-  for (int c = 0; c < kColumnCount; ++c) {
+  SOLGamePlayManager& manager = _Manager();
+  const auto top = [&](int c) -> eng::SceneObject* {
     const auto column = static_cast<SOLColumnStay>(c);
-    if (_AreaCardStayOnBegin == SOLArea::Playing && column == _ColumnStayOnBegin) continue;
-    eng::SceneObject* top = _Manager().GetLastObjectInCardStay(column);
-    if (!top) continue;
-    const float distance = eng::Vec2::distance(top->worldPosition(), here);
-    if (distance < bestDistance) {
-      best = top;
-      bestDistance = distance;
-      bestColumn = column;
-    }
-  }
-  if (!best || bestDistance >= kDropRadius) return nullptr;
+    if (_AreaCardStayOnBegin == SOLArea::Playing && column == _ColumnStayOnBegin) return nullptr;
+    return manager.GetLastObjectInCardStay(column);
+  };
+  const auto [column, distance] = _Nearest(kColumnCount, top);
+  if (column < 0 || distance >= kDropRadius) return nullptr;
   _AreaCardStayOnEnd = SOLArea::Playing;
-  _ColumnStayOnEnd = bestColumn;
-  return best;
+  _ColumnStayOnEnd = static_cast<SOLColumnStay>(column);
+  return top(column);
 }
 
 // ---- tap

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <utility>
+
 #include "engine/input/DragHandler.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
@@ -73,6 +76,7 @@ class SOLDragDropCard : public eng::ClonableComponent<SOLDragDropCard>, public e
   void _BackGroup(eng::SceneObject* obj);
   void _RecordUndo(eng::SceneObject* obj, SOLArea begin, SOLArea end, bool inPlaying, bool lastOfColumn, bool isKing);
   void _PutBackAfterInterrupt();
+  std::pair<int, float> _Nearest(int count, const std::function<eng::SceneObject*(int)>& target) const;
   void _Reveal(SOLColumnStay column);
 
   SOLGamePlayManager* _SOLGamePlayManager = nullptr;
