@@ -5,10 +5,19 @@
 #include "engine/scene/SceneBuilder.h"
 
 namespace VOK {
+namespace {
+
+void RaiseDrawOrders(eng::SceneObject& object, int offset) {
+  if (object.hasOwnDrawOrder()) object.setDrawOrder(object.drawOrder() + offset);
+  for (std::size_t i = 0; i < object.childCount(); ++i) RaiseDrawOrders(*object.child(i), offset);
+}
+
+}  // namespace
 
 PrefabInstance::PrefabInstance(const nlohmann::json& params)
     : _prefab(params.at("prefab").get<std::string>()),
-      _texts(params.value("texts", std::map<std::string, std::string>{})) {}
+      _texts(params.value("texts", std::map<std::string, std::string>{})),
+      _drawOrderOffset(params.value("drawOrderOffset", 0)) {}
 
 void PrefabInstance::awake() {
   const eng::SceneDocument* document = engine().scenes().document(_prefab);
@@ -16,7 +25,10 @@ void PrefabInstance::awake() {
     eng::log("Prefab not found: " + _prefab);
     return;
   }
-  for (const eng::ObjectSpec& spec : document->objects) eng::SceneBuilder::buildObject(engine(), spec, &object());
+  for (const eng::ObjectSpec& spec : document->objects) {
+    eng::SceneObject& built = eng::SceneBuilder::buildObject(engine(), spec, &object());
+    if (_drawOrderOffset != 0) RaiseDrawOrders(built, _drawOrderOffset);
+  }
   for (const auto& [path, value] : _texts) {
     eng::SceneObject* target = object().find(path);
     if (target && target->text()) target->text()->setValue(value);

@@ -11,7 +11,9 @@ namespace VOK {
 // Builds the objects of a shared document (a prefab, e.g. a popup's look from the shared
 // package) under its own object when it awakes, so that the controllers attached after it on the
 // same object find them. Params: "prefab", the document's name; "texts", optional replacements
-// of text values by path below this object ({"Window/Panel/Ribbon/Title": "EXIT"}).
+// of text values by path below this object ({"Window/Panel/Ribbon/Title": "EXIT"});
+// "drawOrderOffset", optional, added to every draw order the document sets, so that a screen
+// whose own elements draw high can keep the popup above them.
 class PrefabInstance : public eng::Component {
  public:
   explicit PrefabInstance(const nlohmann::json& params);
@@ -22,6 +24,7 @@ class PrefabInstance : public eng::Component {
  private:
   std::string _prefab;
   std::map<std::string, std::string> _texts;
+  int _drawOrderOffset = 0;
 };
 
 }  // namespace VOK

@@ -22,8 +22,12 @@ void ThemePopupBase::awake() {
 
 void ThemePopupBase::start() {
   HidePanel(_popup);
-  ButtonMark::MarkOnly(_cardBackButon, DataGameManager::Instance().GetCardBack());
+  ButtonMark::MarkOnly(_cardBackButon, StoredCardBack());
 }
+
+int ThemePopupBase::StoredCardBack() const { return DataGameManager::Instance().GetCardBack(); }
+
+void ThemePopupBase::StoreCardBack(int index) { DataGameManager::Instance().SetCardBack(index); }
 
 void ThemePopupBase::Show(bool value) { ShowPanel(_popup, value); }
 
@@ -33,7 +37,7 @@ void ThemePopupBase::CardBack(int index) {
     return;
   }
   Click();
-  DataGameManager::Instance().SetCardBack(index);
+  StoreCardBack(index);
   ButtonMark::MarkOnly(_cardBackButon, index);
 }
 

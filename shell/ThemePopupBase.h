@@ -22,6 +22,9 @@ class ThemePopupBase : public PopupBase {
  protected:
   void awake() override;
   void start() override;
+  // Where the choice is kept: the menu's card back here; a game keeps its own.
+  virtual int StoredCardBack() const;
+  virtual void StoreCardBack(int index);
 
   std::vector<eng::SceneObject*> _cardBackButon;
   eng::SceneObject* _popup = nullptr;
