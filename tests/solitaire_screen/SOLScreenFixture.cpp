@@ -20,8 +20,8 @@
 namespace VOK::SOLITAIRE::test {
 namespace {
 
-eng::SceneDocument ReadDocument(const std::string& path) {
-  std::ifstream file(std::string(CARDOLIA_SOURCE_DIR) + "/content/gameplay/" + path);
+eng::SceneDocument ReadDocument(const std::string& path, const std::string& package = "gameplay") {
+  std::ifstream file(std::string(CARDOLIA_SOURCE_DIR) + "/content/" + package + "/" + path);
   std::stringstream text;
   text << file.rdbuf();
   std::optional<eng::SceneDocument> parsed = eng::parseSceneDocument(text.str());
@@ -37,6 +37,17 @@ const eng::SceneDocument& PlayScene() {
 const eng::SceneDocument& BoardTemplate() {
   static const eng::SceneDocument document = ReadDocument("templates/Solitaire.json");
   return document;
+}
+
+// The popups of the shared package that the screen builds its own popups from.
+const std::map<std::string, eng::SceneDocument>& SharedPopups() {
+  static const std::map<std::string, eng::SceneDocument> documents = [] {
+    std::map<std::string, eng::SceneDocument> read;
+    for (const char* name : {"ExitPopup", "SettingPopup", "ThemePopup", "RatingPopup"})
+      read[name] = ReadDocument(std::string("scenes/") + name + ".json", "dupplicate");
+    return read;
+  }();
+  return documents;
 }
 
 }  // namespace
@@ -123,6 +134,7 @@ void SOLScreenTest::OpenScreenOnly(int width, int height) {
   ASSERT_FALSE(BoardTemplate().objects.empty()) << "the board template cannot be read";
   engine.scenes().add("GamePlay", PlayScene());
   engine.scenes().add("Solitaire", BoardTemplate());
+  for (const auto& [name, document] : SharedPopups()) engine.scenes().add(name, document);
   engine.loadScene("GamePlay");
   driver->step(1.0f / 60.0f);
   driver->step(1.0f / 60.0f);
