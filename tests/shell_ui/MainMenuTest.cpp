@@ -243,14 +243,14 @@ TEST_F(MainMenuTest, TheGameButtonsCannotBeReachedThroughAnOpenPopup) {
   EXPECT_EQ(Engine().sceneName(), "MainMenu");
 }
 
-TEST_F(MainMenuTest, TheMoreGamesButtonAsksTheMoreGamesScreenToOpen) {
+TEST_F(MainMenuTest, TheMoreGamesButtonOpensTheMoreGamesScreen) {
   OpenMenu();
-  Tap("Canvas/ButtonStrip/MoreGames");
-  EXPECT_TRUE(logs.contains("MainMenu: no more-games screen"));
   int requests = 0;
   Menu().MoreGameRequested.add([&] { ++requests; });
   Tap("Canvas/ButtonStrip/MoreGames");
+  driver.advance(0.5);
   EXPECT_EQ(requests, 1);
+  EXPECT_TRUE(IsOpen("MoreGamePopup"));
 }
 
 TEST_F(MainMenuTest, TheBackgroundFollowsTheStoredChoiceWhenTheScreenTurns) {

@@ -10,6 +10,7 @@
 #include "shell/PopupBase.h"
 #include "shell/ShellControllers.h"
 #include "storage/AppSettings.h"
+#include "web/PromotionControllers.h"
 
 namespace VOK {
 namespace {
@@ -34,8 +35,8 @@ void RegisterContent(eng::Engine& engine) {
 bool ShellScene::ResetSettings() {
   eng::ScopedLogCapture quiet;  // only the identifier and the rating link matter here
   CORE::AppSettings::Install(CORE::AppSettings::Parse(
-      std::string(R"({"ApplicationIdentifier":"org.test.shell","KEY_LINK_RATE_ANDROID":")") + "https://store.test/cardolia/rate" +
-          "\"}",
+      std::string(R"({"ApplicationIdentifier":"org.test.shell","KEY_WS_API":"http://127.0.0.1:9/dmob/",)") +
+          R"("KEY_LINK_RATE_ANDROID":"https://store.test/cardolia/rate"})",
       "test"));
   DataGameManager& data = DataGameManager::Instance();
   data.SetSound(true);
@@ -47,6 +48,7 @@ bool ShellScene::ResetSettings() {
 
 ShellScene::ShellScene(int width, int height) : driver(width, height) {
   ShellControllers::Register(Engine().controllers());
+  CORE::RegisterPromotionControllers(Engine().controllers());  // the menu holds the promotion screens
   RegisterContent(Engine());
   FlashPage::ScenePlay = kPlayScene;
   Engine().scenes().add(kPlayScene, [](eng::Engine& e) { e.createObject("PlayBoard"); });
