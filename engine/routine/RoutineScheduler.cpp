@@ -115,15 +115,21 @@ void RoutineScheduler::stop(RoutineHandle routine) {
 
 void RoutineScheduler::stopOwnedBy(const Component* owner) {
   if (!owner) return;
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].owner == owner && entries_[i].handle) stop(RoutineHandle{entries_[i].id});
-  }
+  stopWhere([owner](const Entry& entry) { return entry.owner == owner; });
 }
 
 void RoutineScheduler::stopAll() {
+  stopWhere([](const Entry&) { return true; });
+}
+
+void RoutineScheduler::stopWhere(const std::function<bool(const Entry&)>& match) {
+  // Held as a pass so that stop() does not compact the list under the loop.
+  ++passDepth_;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].handle) stop(RoutineHandle{entries_[i].id});
+    if (entries_[i].handle && match(entries_[i])) stop(RoutineHandle{entries_[i].id});
   }
+  --passDepth_;
+  if (passDepth_ == 0) compact();
 }
 
 bool RoutineScheduler::isRunning(RoutineHandle routine) const {

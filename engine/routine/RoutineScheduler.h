@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/routine/Routine.h"
@@ -50,6 +51,7 @@ class RoutineScheduler {
   bool ready(const RoutineWait& wait) const;
   void resume(std::size_t index);
   void destroyEntry(Entry& entry);
+  void stopWhere(const std::function<bool(const Entry&)>& match);
   void compact();
 
   const Time& time_;

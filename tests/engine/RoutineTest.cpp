@@ -204,4 +204,18 @@ TEST_F(RoutineTest, RoutinesStartedDuringAPassRunAtOnceAndWaitTheirTurn) {
   EXPECT_EQ(scheduler.count(), 0u);
 }
 
+TEST_F(RoutineTest, StoppingAnOwnersRoutinesOutsideAPassStopsEveryOne) {
+  // Outside the frame's routine pass each stop compacts the list: none may be skipped.
+  const auto* owner = reinterpret_cast<const eng::Component*>(&t);
+  const auto* other = reinterpret_cast<const eng::Component*>(&time);
+  for (int i = 0; i < 5; ++i) scheduler.start(waitsGameSeconds(&t, 10.0), owner);
+  scheduler.start(waitsGameSeconds(&t, 10.0), other);
+  scheduler.stopOwnedBy(owner);
+  EXPECT_EQ(t.destroyed, 5);
+  EXPECT_EQ(scheduler.count(), 1u);
+  scheduler.stopAll();
+  EXPECT_EQ(t.destroyed, 6);
+  EXPECT_EQ(scheduler.count(), 0u);
+}
+
 }  // namespace
