@@ -136,6 +136,13 @@ class SOLGamePlayManager : public eng::Component {
   void ResetHint();
   // The undo button takes input and is white while there is a step to take back, else grey.
   void UpdateUndoButton();
+  // Takes back the last move or stock press in all three records, with its points.
+  void Undo();
+  // The current hint: the object pointed at and the tableau cards lit with it.
+  Object* GetObjectHinting() const { return _ObjectHinting; }
+  void SetObjectHinting(Object* obj) { _ObjectHinting = obj; }
+  const std::vector<Object*>& GetListObjectHint() const { return _listObjectHint; }
+  void AddObjectHint(Object* obj) { _listObjectHint.push_back(obj); }
   // Shows the auto-complete button when the stock is empty and every tableau card is face up.
   void CheckAutoDone();
 
@@ -158,6 +165,9 @@ class SOLGamePlayManager : public eng::Component {
   bool IsWin() const { return _isWin; }
   bool IsAutoPlay() const { return _autoPlay; }
   bool IsBoardLocked() const;
+  void SetBoardLocked(bool locked) {
+    if (_LockScreen) _LockScreen->setActive(locked);
+  }
   Resolution GetCurrentResolution() const { return _currentResolution; }
 
   // Sibling controllers.
@@ -195,6 +205,17 @@ class SOLGamePlayManager : public eng::Component {
   static eng::Routine _WaitTwoSeconds(SOLGamePlayManager* self);
   static eng::Routine _ShowPaneAfterStart(SOLGamePlayManager* self);
   void _ReparentAll();
+  // The six ways back of an undone card move; each moves mainObject from its place now to the
+  // place it came from, area being the area it returns to.
+  void _UndoPlayingToPlaying(Object* mainObject, SOLColumnStay oldColumn, SOLColumnStay newColumn, SOLArea area);
+  void _UndoPlayingToComplete(Object* mainObject, SOLColumnStay columnStay, SOLCompletePosition position, SOLArea area);
+  void _UndoPlayingToDeck(Object* mainObject, SOLColumnStay columnStay, int positionInDeck, SOLArea area);
+  void _UndoCompleteToPlaying(Object* mainObject, SOLCompletePosition position, SOLColumnStay columnStay, SOLArea area);
+  void _UndoCompleteToComplete(Object* mainObject, SOLCompletePosition begin, SOLCompletePosition end, SOLArea area);
+  void _UndoCompleteToDeck(Object* mainObject, SOLCompletePosition position, int positionInDeck, SOLArea area);
+  void _UndoCardMove(const SOLUndo& step);
+  void _RestoreFace(const SOLUndo& step);
+  Object* _UndoParent(const SOLUndo& step) const;
   void _LeaveToMenu();
 
   nlohmann::json _paths;

@@ -125,6 +125,7 @@ void SOLGamePlayManager::_RegisterPlaceholders() {
 void SOLGamePlayManager::_BindButtons() {
   for (Object* back : _listBackButton)
     if (back->button()) back->button()->onClick.add([this] { BackButton(); });
+  if (_undoButton && _undoButton->button()) _undoButton->button()->onClick.add([this] { Undo(); });
   if (_newGameButton && _newGameButton->button()) _newGameButton->button()->onClick.add([this] {
     PlayEffect(Sound::ButtonClick);
     NewGame();
@@ -324,6 +325,7 @@ bool SOLGamePlayManager::CheckWin() {
   UpdateScore(score);
   UpdateHighScore();
   if (Hooks.StartWinEffect) Hooks.StartWinEffect(static_cast<SOLEffect>(engine().random().range(0, kEffectCount)), score);
+  else if (Hooks.ShowWin) Hooks.ShowWin("YOU WIN", score);  // no celebration on this screen
   data.NewGame();
   deck.NewGameData();
   return true;

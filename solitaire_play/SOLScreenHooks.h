@@ -22,6 +22,8 @@ struct SOLScreenHooks {
   // Hint: restart and stop the idle countdown.
   std::function<void()> RestartAutoHint;
   std::function<void()> StopAutoHint;
+  // The win board of the message dialog with its title and the final score.
+  std::function<void(const std::string& title, int score)> ShowWin;
   // Solution replay: start replaying the deal's stored solution (the board is dealt by then).
   std::function<void()> AutoPlay;
   // Win celebration: start it with the final score; skip it and re-scale it on a size change.

@@ -1,11 +1,15 @@
 #include "solitaire_play/SOLScreenRegistry.h"
 
 #include "engine/scene/ControllerRegistry.h"
+#include "solitaire_play/SOLAutoDone.h"
+#include "solitaire_play/SOLAutoPlay.h"
 #include "solitaire_play/SOLDealCard.h"
 #include "solitaire_play/SOLDeckUIManager.h"
 #include "solitaire_play/SOLDragDropCard.h"
 #include "solitaire_play/SOLFlipCard.h"
 #include "solitaire_play/SOLGamePlayManager.h"
+#include "solitaire_play/SOLHint.h"
+#include "solitaire_play/SOLOutOfMove.h"
 
 namespace VOK::SOLITAIRE {
 
@@ -15,6 +19,10 @@ void SOLScreenRegistry::Register(eng::ControllerRegistry& registry) {
   registry.add<SOLDeckUIManager>("SOLDeckUIManager");
   registry.add<SOLFlipCard>("SOLFlipCard");
   registry.add<SOLDragDropCard>("SOLDragDropCard");
+  registry.add<SOLHint>("SOLHint");
+  registry.add<SOLAutoDone>("SOLAutoDone");
+  registry.add<SOLAutoPlay>("SOLAutoPlay");
+  registry.add<SOLOutOfMove>("SOLOutOfMove");
 }
 
 }  // namespace VOK::SOLITAIRE

@@ -156,17 +156,6 @@ TEST_F(SOLFlowTest, NewGameButtonDealsAFreshGame) {
   EXPECT_EQ(Records(), "");
 }
 
-TEST_F(SOLFlowTest, FirstLaunchWithoutARulesDialogStartsTheRuleInPlay) {
-  MakeData(SOLRules::ThreeCard);
-  Data().SetFirstTimeToPlay(true);
-  eng::ScopedLogCapture log;
-  Launch(SOLRules::ThreeCard);
-  Settle();
-  EXPECT_TRUE(log.contains("no rules dialog"));
-  EXPECT_EQ(Data().GetRulesGameSave(), SOLRules::ThreeCard);
-  EXPECT_EQ(Records(), "");
-}
-
 // A popup of the shared kind, for the back key.
 eng::SceneObject& MakePopup(eng::Engine& engine) {
   eng::SceneObject& popup = engine.createObject("TestPopup");

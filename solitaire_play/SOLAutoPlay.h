@@ -1,0 +1,44 @@
+#pragma once
+#include <vector>
+
+#include "core/Card.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "solitaire_play/SOLColumnStay.h"
+
+namespace VOK::SOLITAIRE {
+
+class SOLGamePlayManager;
+
+// The solution replay: on a screen started in replay mode the deal, dealt again from its start,
+// plays its stored winning moves one by one at five times normal speed, with the board locked.
+// Any other screen start puts the game back to normal speed.
+class SOLAutoPlay : public eng::Component {
+ public:
+  static constexpr float kReplayTimeScale = 5.0f;
+  static constexpr double kStepSeconds = 0.5;
+
+  static eng::Routine _AutoPlay(SOLAutoPlay* self);
+  // Plays known step i of the rules board on the screen through the replay's input handler.
+  void PlayStep(int i);
+  // The lowest card of the longest run that ends at the top of the column (not empty).
+  eng::SceneObject* GetBotStraightObject(SOLColumnStay column) const;
+  bool IsRunning() const { return static_cast<bool>(_autoPlay); }
+
+ protected:
+  void awake() override;
+  void start() override;
+  void onDisable() override;
+
+ private:
+  SOLGamePlayManager& _Manager() const { return *_SOLGamePlayManager; }
+  void _StartAutoPlay();
+  void _LockButtons();
+  eng::SceneObject* _LeadOfColumnMove(SOLColumnStay column, const std::vector<CORE::Card>& carried) const;
+
+  SOLGamePlayManager* _SOLGamePlayManager = nullptr;
+  eng::RoutineHandle _autoPlay;
+};
+
+}  // namespace VOK::SOLITAIRE

@@ -1,0 +1,175 @@
+#include "solitaire_play/SOLHint.h"
+
+#include "engine/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/routine/Wait.h"
+#include "solitaire_play/SOLDataManager.h"
+#include "solitaire_play/SOLDeckManager.h"
+#include "solitaire_play/SOLDeckUIManager.h"
+#include "solitaire_play/SOLGameLogic.h"
+#include "solitaire_play/SOLGamePlayManager.h"
+#include "solitaire_play/SOLSound.h"
+#include "solitaire_play/SOLStopRoutines.h"
+
+namespace VOK::SOLITAIRE {
+
+SOLHint::SOLHint(const nlohmann::json& params)
+    : _hintButtonPath(params.value("hintButton", std::string("PaneBot/Hint"))) {}
+
+void SOLHint::awake() {
+  _SOLGamePlayManager = object().getComponent<SOLGamePlayManager>();
+  if (!_SOLGamePlayManager) {
+    eng::log("SOLHint: no play controller on " + object().name());
+    return;
+  }
+  _Manager().Hooks.RestartAutoHint = [this] { RestartAutoHint(); };
+  _Manager().Hooks.StopAutoHint = [this] { StopAutoHint(); };
+  _hintButton = object().find(_hintButtonPath);
+  if (_hintButton && _hintButton->button()) _hintButton->button()->onClick.add([this] { Hint(); });
+  else eng::log("SOLHint: no hint button at " + _hintButtonPath);
+}
+
+void SOLHint::onDisable() {
+  StopOwnRoutines(*this);
+  _countTimeToHint = {};
+}
+
+void SOLHint::SetButtonInteractable(bool value) {
+  if (_hintButton && _hintButton->button()) _hintButton->button()->setInteractable(value);
+}
+
+// ---- idle countdown
+
+void SOLHint::RestartAutoHint() {
+  stopRoutine(_countTimeToHint);
+  _countTimeToHint = startRoutine(_CountTimeToHint(this));
+}
+
+void SOLHint::StopAutoHint() {
+  stopRoutine(_countTimeToHint);
+  _countTimeToHint = {};
+}
+
+eng::Routine SOLHint::_CountTimeToHint(SOLHint* self) {
+  for (int t = kIdleSeconds - 1;; --t) {
+    co_await eng::waitSeconds(1.0);
+    if (t <= 0) break;
+  }
+  // This copy is over: the restart below must not stop it while it runs.
+  self->_countTimeToHint = {};
+  SOLGamePlayManager& manager = self->_Manager();
+  if (manager.IsWin() || manager.IsAutoPlay()) co_return;
+  manager.ResetHint();
+  self->Hint();
+}
+
+// ---- the search
+
+void SOLHint::Hint() { Hint(true); }
+
+eng::SceneObject* SOLHint::Hint(bool) {
+  if (!_SOLGamePlayManager) return nullptr;
+  SOLGamePlayManager& manager = _Manager();
+  manager.ResetHint();
+  manager.ResetHinting();
+  if (manager.Hooks.PaneBotRestart) manager.Hooks.PaneBotRestart();
+  // The board plays by itself (dealing, replay, auto-complete): nothing to point out.
+  if (manager.IsBoardLocked() || manager.IsWin()) return nullptr;
+  eng::SceneObject* found = _FoundationMove();
+  if (!found) found = _ColumnMove();
+  if (!found) return _StockMove();
+  PlayEffect(Sound::Hint);
+  manager.SetObjectHinting(found);
+  _Show();
+  return found;
+}
+
+// The last column in column order whose top card a foundation slot takes.
+eng::SceneObject* SOLHint::_FoundationMove() const {
+  const SOLGamePlayManager& manager = _Manager();
+  const SOLDeckManager& deck = SOLDeckManager::Instance();
+  eng::SceneObject* found = nullptr;
+  for (const auto& column : manager.CardStay) {
+    if (column.empty() || !manager.ObjectIsFlip(column.back())) continue;
+    const CORE::Card card = *manager.CardOf(column.back());
+    for (int p = 0; p < kCompleteCount; ++p) {
+      const auto slot = static_cast<SOLCompletePosition>(p);
+      const bool fits = deck.ColumnIsNull(slot) ? SOLGameLogic::IsAce(card)
+                                                : manager.GetGameLogic().IsStrraightSameSuit(card, slot);
+      if (fits) {
+        found = column.back();
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+// The first column whose whole face-up run another column takes; a King already at the bottom
+// of its column stays where it is.
+eng::SceneObject* SOLHint::_ColumnMove() const {
+  const SOLGamePlayManager& manager = _Manager();
+  const SOLDeckManager& deck = SOLDeckManager::Instance();
+  for (int i = 0; i < kColumnCount; ++i) {
+    const auto& column = manager.CardStay[static_cast<std::size_t>(i)];
+    std::size_t lowest = 0;
+    while (lowest < column.size() && !manager.ObjectIsFlip(column[lowest])) ++lowest;
+    if (lowest == column.size()) continue;
+    const CORE::Card card = *manager.CardOf(column[lowest]);
+    if (lowest == 0 && SOLGameLogic::IsKing(card)) continue;
+    for (int j = 0; j < kColumnCount; ++j) {
+      const auto target = static_cast<SOLColumnStay>(j);
+      if (j == i) continue;
+      const bool fits = deck.ColumnIsNull(target) ? SOLGameLogic::IsKing(card)
+                                                  : manager.GetGameLogic().IsStraight(card, target);
+      if (fits) return column[lowest];
+    }
+  }
+  return nullptr;
+}
+
+// The talon card that can be played, else the stock; "NO MORE MOVE" when no stock card could
+// ever be played either.
+eng::SceneObject* SOLHint::_StockMove() {
+  SOLGamePlayManager& manager = _Manager();
+  SOLDeckUIManager* deckUI = manager.GetDeckUIManager();
+  eng::SceneObject* obj = deckUI ? deckUI->GetObjectCanPlay() : nullptr;
+  if (obj) {
+    PlayEffect(Sound::Hint);
+    manager.ResetHinting();
+    manager.SetObjectHinting(obj);
+    if (obj != deckUI->GetBoardCardDeck()) _Enlarge(*obj);
+    manager.ShowLight(obj, true);
+    return obj;
+  }
+  if (!SOLDataManager::Instance().HavePopupOpening) {
+    PlayEffect(Sound::ButtonClick);
+    if (manager.Hooks.ShowMessage) manager.Hooks.ShowMessage("NO MORE MOVE");
+    else eng::log("SOLHint: no move is left and there is no dialog to say so");
+  }
+  return nullptr;
+}
+
+void SOLHint::_Enlarge(eng::SceneObject& obj) {
+  const eng::Vec3 scale = SOLDataManager::Instance().GetScaleCardHinting();
+  engine().tweens().scale(obj, {scale.x, scale.y}, kHintTime);
+}
+
+// A tableau card is lit with every card lying on it; anything else alone.
+void SOLHint::_Show() {
+  SOLGamePlayManager& manager = _Manager();
+  eng::SceneObject* hinting = manager.GetObjectHinting();
+  const auto column = manager.DictObjectInPlaying.find(hinting);
+  if (manager.AreaOf(hinting) == SOLArea::Playing && column != manager.DictObjectInPlaying.end()) {
+    for (eng::SceneObject* card : manager.GetRunFrom(hinting, column->second)) {
+      manager.AddObjectHint(card);
+      manager.ShowLight(card, true);
+      _Enlarge(*card);
+    }
+  } else {
+    manager.ShowLight(hinting, true);
+  }
+  _Enlarge(*hinting);
+}
+
+}  // namespace VOK::SOLITAIRE
