@@ -28,7 +28,6 @@ class SOLAutoDone : public eng::Component {
   // once and flies there under parentObject.
   void _MoveCardToComplete(eng::SceneObject* mainObject, eng::SceneObject* parentObject, SOLColumnStay begin,
                            SOLCompletePosition end);
-  bool IsRunning() const { return static_cast<bool>(_checkCardToMove); }
 
  protected:
   void awake() override;

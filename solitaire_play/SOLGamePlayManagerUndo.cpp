@@ -14,12 +14,20 @@ namespace {
 
 constexpr int kLayerBackToDeck = SOLConfig::SOLLayer::LayerStart + 50;
 
+// A card that has left the lists of its place lies on top of the talon fan again.
+void BackOnTalon(SOLGamePlayManager& manager, SOLGamePlayManager::Object* obj, SOLArea area) {
+  manager.ChangeDictObjectArea(obj, area);
+  if (SOLDeckUIManager* deckUI = manager.GetDeckUIManager()) deckUI->AddCardAppear(obj);
+  manager.UpdateDeck();
+}
+
 }  // namespace
 
 void SOLGamePlayManager::Undo() {
   ResetHint();
   if (Hooks.PaneBotRestart) Hooks.PaneBotRestart();
-  if (ListStepUndo.empty()) return;
+  // While the board plays by itself (replay, auto-complete) its moves are not the player's to take back.
+  if (ListStepUndo.empty() || IsBoardLocked()) return;
   const SOLUndo step = ListStepUndo.back();
   ListStepUndo.pop_back();
   PlayEffect(Sound::ButtonClick);
@@ -118,9 +126,7 @@ void SOLGamePlayManager::_UndoPlayingToDeck(Object* mainObject, SOLColumnStay co
   mainObject->setDrawOrder(kLayerBackToDeck);
   ChangePlayingObjectToDeck(mainObject, columnStay, positionInDeck);
   SOLDeckManager::Instance().ChangeCardPlayingToDeck(DictObjectToCard.at(mainObject), columnStay, positionInDeck);
-  ChangeDictObjectArea(mainObject, area);
-  if (_SOLDeckUIManager) _SOLDeckUIManager->AddCardAppear(mainObject);
-  UpdateDeck();
+  BackOnTalon(*this, mainObject, area);
   UpdateScale(columnStay);
 }
 
@@ -144,9 +150,7 @@ void SOLGamePlayManager::_UndoCompleteToDeck(Object* mainObject, SOLCompletePosi
   mainObject->setDrawOrder(kLayerBackToDeck);
   ChangeCompleteObjectToDeck(mainObject, position, positionInDeck);
   SOLDeckManager::Instance().ChangeCardCompleteToDeck(DictObjectToCard.at(mainObject), position, positionInDeck);
-  ChangeDictObjectArea(mainObject, area);
-  if (_SOLDeckUIManager) _SOLDeckUIManager->AddCardAppear(mainObject);
-  UpdateDeck();
+  BackOnTalon(*this, mainObject, area);
 }
 
 }  // namespace VOK::SOLITAIRE

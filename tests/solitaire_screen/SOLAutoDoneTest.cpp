@@ -8,10 +8,7 @@ using Layout = SOLFeatureTest::Layout;
 // Ace to 8 of every suit home; the 9s to Kings stand face up in four columns of five.
 Layout Finished() {
   Layout layout;
-  const char* ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8"};
-  const char* suits = "SCDH";
-  for (int p = 0; p < 4; ++p)
-    for (const char* rank : ranks) layout.foundations[static_cast<std::size_t>(p)].push_back(std::string(rank) + suits[p]);
+  SOLFeatureTest::FillFoundations(layout, "8");
   layout.columns = {{"KS", "QH", "JS", "10H", "9S"}, {"KH", "QS", "JH", "10S", "9H"},
                     {"KC", "QD", "JC", "10D", "9C"}, {"KD", "QC", "JD", "10C", "9D"}, {}, {}, {}};
   return layout;

@@ -13,6 +13,15 @@ namespace VOK::SOLITAIRE::test {
 class SOLFeatureTest : public SOLScreenTest {
  public:
   using SOLScreenTest::Layout;
+  // Ace to `top` of every suit on the foundations, one suit per slot.
+  static void FillFoundations(Layout& layout, const std::string& top) {
+    static const char* kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    for (int p = 0; p < 4; ++p)
+      for (int r = 0; r < 13; ++r) {
+        layout.foundations[static_cast<std::size_t>(p)].push_back(std::string(kRanks[r]) + "SCDH"[p]);
+        if (kRanks[r] == top) break;
+      }
+  }
 
  protected:
   // Resumes the layout with the clock stopped, so that scores move with the moves only.

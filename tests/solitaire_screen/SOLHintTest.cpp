@@ -10,10 +10,7 @@ using Layout = SOLFeatureTest::Layout;
 
 Layout Stuck() {
   Layout layout;
-  const char* ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8"};
-  const char* suits = "SCDH";
-  for (int p = 0; p < 4; ++p)
-    for (const char* rank : ranks) layout.foundations[static_cast<std::size_t>(p)].push_back(std::string(rank) + suits[p]);
+  SOLFeatureTest::FillFoundations(layout, "8");
   layout.columns = {{"~9S", "~9C", "10S"}, {"~9D", "~9H", "10C"}, {"~10D", "~10H", "JS"}, {"~JD", "~JH", "JC"},
                     {"~QD", "~QH", "QS"},  {"~KC", "QC"},          {"~KD", "~KH", "KS"}};
   return layout;

@@ -22,8 +22,18 @@ class SOLReplayTest : public SOLFeatureTest {
       EXPECT_EQ(start.deck, dealt->deck) << "another deal is replayed";
     }
     bool fast = false;
+    bool triedUndo = false;
     for (int frame = 0; frame < 40000 && !OutOfMove().IsBoardShown(); ++frame) {
       fast = fast || Engine().time().timeScale() == 5.0f;
+      if (fast && !triedUndo && Manager().GetCountStep() > 5) {
+        triedUndo = true;
+        const int records = Manager().GetCountStep();
+        Manager().Undo();
+        driver->tap(*HintOf().GetHintButton());
+        EXPECT_EQ(Manager().GetCountStep(), records) << "a replayed move was taken back";
+        EXPECT_EQ(Manager().GetObjectHinting(), nullptr) << "a hint during the replay";
+        EXPECT_TRUE(AutoPlay().IsRunning());
+      }
       // The speed goes up once the deal has been dealt; the records agree from then on.
       if (checkRecords && fast && !Manager().IsWin()) ASSERT_EQ(Records(), "") << "frame " << frame;
       driver->step(kFrame);

@@ -65,8 +65,19 @@ INSTANTIATE_TEST_SUITE_P(
         UndoCase{"a stock press", {{"~KC"}}, {}, {}, 3, "stock", -1, 0}),
     [](const ::testing::TestParamInfo<UndoCase>& info) { return "Case" + std::to_string(info.index); });
 
+// The 9 of hearts on a face-down card, and the 10 of clubs to take it.
+class SOLUndoTest : public SOLFeatureTest {
+ protected:
+  void OpenNineOnTen() {
+    Layout layout;
+    layout.columns[0] = {"~5S", "9H"};
+    layout.columns[1] = {"10C"};
+    Open(layout);
+  }
+};
+
 // Draw one and draw three: the recycle is taken back like any press and keeps its pass.
-TEST_F(SOLFeatureTest, UndoOfARecycleShowsTheLastDrawAgainAndKeepsThePass) {
+TEST_F(SOLUndoTest, UndoOfARecycleShowsTheLastDrawAgainAndKeepsThePass) {
   for (SOLRules rules : {SOLRules::OneCard, SOLRules::ThreeCard}) {
     Layout layout;
     layout.rules = rules;
@@ -90,7 +101,7 @@ TEST_F(SOLFeatureTest, UndoOfARecycleShowsTheLastDrawAgainAndKeepsThePass) {
   }
 }
 
-TEST_F(SOLFeatureTest, TalonCardTakenBackIsTurnedAgainInTheSameOrder) {
+TEST_F(SOLUndoTest, TalonCardTakenBackIsTurnedAgainInTheSameOrder) {
   Layout layout;
   layout.columns[0] = {"10C"};
   layout.deck = {"5D", "6S", "9H", "7S"};
@@ -109,11 +120,8 @@ TEST_F(SOLFeatureTest, TalonCardTakenBackIsTurnedAgainInTheSameOrder) {
   EXPECT_EQ(Records(), "");
 }
 
-TEST_F(SOLFeatureTest, UndoAfterTurningTheScreenPutsTheCardUnderTheShownPlaceholder) {
-  Layout layout;
-  layout.columns[0] = {"~5S", "9H"};
-  layout.columns[1] = {"10C"};
-  Open(layout);
+TEST_F(SOLUndoTest, UndoAfterTurningTheScreenPutsTheCardUnderTheShownPlaceholder) {
+  OpenNineOnTen();
   Tap(*Card("9H"));
   Settle();
   driver->resize(1280, 720);
@@ -123,11 +131,8 @@ TEST_F(SOLFeatureTest, UndoAfterTurningTheScreenPutsTheCardUnderTheShownPlacehol
   EXPECT_EQ(Records(), "");
 }
 
-TEST_F(SOLFeatureTest, UndoButtonIsGreyWithoutStepsAndAnEmptyUndoOnlyCountsNothing) {
-  Layout layout;
-  layout.columns[0] = {"~5S", "9H"};
-  layout.columns[1] = {"10C"};
-  Open(layout);
+TEST_F(SOLUndoTest, UndoButtonIsGreyWithoutStepsAndAnEmptyUndoOnlyCountsNothing) {
+  OpenNineOnTen();
   eng::SceneObject& undo = *Manager().GetUndoButton();
   EXPECT_FALSE(undo.button()->interactable());
   Tap(*Card("9H"));
@@ -143,7 +148,7 @@ TEST_F(SOLFeatureTest, UndoButtonIsGreyWithoutStepsAndAnEmptyUndoOnlyCountsNothi
 }
 
 // Every step of a library deal's solution, then every step taken back: the deal is as dealt.
-TEST_F(SOLFeatureTest, TakingBackAWholeGameStepByStepReturnsToTheDeal) {
+TEST_F(SOLUndoTest, TakingBackAWholeGameStepByStepReturnsToTheDeal) {
   for (SOLRules rules : {SOLRules::OneCard, SOLRules::ThreeCard}) {
     SCOPED_TRACE(rules == SOLRules::OneCard ? "draw one" : "draw three");
     MakeData(rules, 0);
