@@ -29,13 +29,13 @@ void KlondikeBeamSearch::expand(const KlondikeRules& rules, std::uint32_t index,
   const SearchNode node = kept_[index];
   KlondikeState s;
   unpackState(node.state, rules.deal(), s);
-  forEachChild(rules, s, node.steps, index, goal, [&](const KlondikeState& child, const KlondikeMove& m, int steps) {
-    PackedState packed;
-    std::uint64_t hash = packState(child, packed);
+  auto add = [&](const KlondikeState& child, const KlondikeMove& m, int steps, const PackedState& packed,
+                 std::uint64_t hash) {
     if (!table_.improve(hash, static_cast<std::uint16_t>(steps))) return;
     levels_[static_cast<std::size_t>(steps)].push_back(
         {packed, hash, index, m.pack(), static_cast<std::uint16_t>(steps), workLeft(weights_, child, rules.deal())});
-  });
+  };
+  forEachChild(rules, s, node.state, true, node.steps, index, goal, add);
 }
 
 BeamResult KlondikeBeamSearch::search(const KlondikeRules& rules, const SearchWeights& weights, int width, int bound,

@@ -38,10 +38,6 @@ void unpackColumn(std::uint64_t v, KlondikeState& s, int c) {
 
 constexpr std::uint64_t kColumnMask = (1ull << 25) - 1;
 
-std::uint64_t columnHash(std::uint64_t bits, const KlondikeState& s, int c) {
-  return mix(bits | (s.down[c] ? static_cast<std::uint64_t>(c + 1) << 25 : 0));
-}
-
 std::uint64_t restBits(const KlondikeState& s) {
   return s.deckMask | static_cast<std::uint64_t>(s.cursor) << 24 | static_cast<std::uint64_t>(s.found[0]) << 29 |
          static_cast<std::uint64_t>(s.found[1]) << 33 | static_cast<std::uint64_t>(s.found[2]) << 37 |
@@ -50,26 +46,62 @@ std::uint64_t restBits(const KlondikeState& s) {
 
 constexpr std::uint64_t kCursorBits = 31ull << 24;
 
+std::uint64_t columnHash(std::uint64_t bits, int c) {
+  return mix(bits | ((bits & 7) ? static_cast<std::uint64_t>(c + 1) << 25 : 0));
+}
+
+std::uint64_t restHash(std::uint64_t rest, bool withCursor) {
+  return mix((withCursor ? rest : rest & ~kCursorBits) ^ 0x5bd1e995ull);
+}
+
+void store(const std::array<std::uint64_t, kColumns>& col, std::uint64_t rest, PackedState& out) {
+  out.w[0] = col[0] | col[1] << 25 | (rest & 0x3fff) << 50;
+  out.w[1] = col[2] | col[3] << 25 | (rest >> 14 & 0x3fff) << 50;
+  out.w[2] = col[4] | col[5] << 25 | (rest >> 28 & 0x3fff) << 50;
+  out.w[3] = col[6] | (rest >> 42) << 25;
+}
+
 }  // namespace
 
 std::uint64_t stateHash(const KlondikeState& s, bool withCursor) {
-  std::uint64_t h = mix((withCursor ? restBits(s) : restBits(s) & ~kCursorBits) ^ 0x5bd1e995ull);
-  for (int c = 0; c < kColumns; ++c) h += columnHash(packColumn(s, c), s, c);
+  std::uint64_t h = restHash(restBits(s), withCursor);
+  for (int c = 0; c < kColumns; ++c) h += columnHash(packColumn(s, c), c);
   return h | 1;  // zero marks an empty slot of the transposition table
 }
 
 std::uint64_t packState(const KlondikeState& s, PackedState& out, bool withCursor) {
   std::array<std::uint64_t, kColumns> col;
   std::uint64_t rest = restBits(s);  // 45 bits: split over the spare bits of the four words
-  std::uint64_t h = mix((withCursor ? rest : rest & ~kCursorBits) ^ 0x5bd1e995ull);
+  std::uint64_t h = restHash(rest, withCursor);
   for (int c = 0; c < kColumns; ++c) {
     col[c] = packColumn(s, c);
-    h += columnHash(col[c], s, c);
+    h += columnHash(col[c], c);
   }
-  out.w[0] = col[0] | col[1] << 25 | (rest & 0x3fff) << 50;
-  out.w[1] = col[2] | col[3] << 25 | (rest >> 14 & 0x3fff) << 50;
-  out.w[2] = col[4] | col[5] << 25 | (rest >> 28 & 0x3fff) << 50;
-  out.w[3] = col[6] | (rest >> 42) << 25;
+  store(col, rest, out);
+  return h | 1;
+}
+
+void packedColumns(const PackedState& p, PackedColumns& out) {
+  for (int c = 0; c < kColumns; ++c) {
+    out.bits[c] = p.w[c / 2] >> (c % 2 * 25) & kColumnMask;
+    out.hash[c] = columnHash(out.bits[c], c);
+  }
+}
+
+std::uint64_t packChild(const KlondikeState& s, const PackedColumns& parent, unsigned changed, PackedState& out,
+                        bool withCursor) {
+  std::array<std::uint64_t, kColumns> col = parent.bits;
+  std::uint64_t rest = restBits(s);
+  std::uint64_t h = restHash(rest, withCursor);
+  for (int c = 0; c < kColumns; ++c) {
+    if (changed >> c & 1u) {
+      col[c] = packColumn(s, c);
+      h += columnHash(col[c], c);
+    } else {
+      h += parent.hash[c];
+    }
+  }
+  store(col, rest, out);
   return h | 1;
 }
 

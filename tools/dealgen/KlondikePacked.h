@@ -20,4 +20,17 @@ std::uint64_t packState(const KlondikeState& s, PackedState& out, bool withCurso
 void unpackState(const PackedState& p, const KlondikeDeal& deal, KlondikeState& out);
 std::uint64_t stateHash(const KlondikeState& s, bool withCursor = true);
 
+// A packed board's column bits and their hash terms, so a child that changed only a few
+// columns is packed and hashed without redoing the others.
+struct PackedColumns {
+  std::array<std::uint64_t, kColumns> bits{};
+  std::array<std::uint64_t, kColumns> hash{};
+};
+
+void packedColumns(const PackedState& p, PackedColumns& out);
+// Same result as packState(s, out, withCursor) when only the columns in bit mask `changed`
+// differ from the board `parent` was taken from.
+std::uint64_t packChild(const KlondikeState& s, const PackedColumns& parent, unsigned changed, PackedState& out,
+                        bool withCursor = true);
+
 }  // namespace dealgen

@@ -83,8 +83,24 @@ bool KlondikeRules::mayEmptyColumn(const KlondikeState& s) const {
   return kingsHome < 4;
 }
 
-int KlondikeRules::addCardTargets(const KlondikeState& s, SolverCard c, KlondikeMove base, MoveList& out,
-                                  int n) const {
+// Bit per card that some column would take: the two of the other colour one rank below each
+// top card, and the kings while a column is empty.
+std::uint64_t KlondikeRules::fittingCards(const KlondikeState& s) {
+  std::uint64_t fitting = 0;
+  for (int b = 0; b < kColumns; ++b) {
+    if (s.upLen[b] == 0) {
+      fitting |= 0xfull << (4 * kKing);
+      continue;
+    }
+    SolverCard top = s.up[b][s.upLen[b] - 1];
+    if (rankOf(top) > 0) fitting |= (isRed(top) ? 0x3ull : 0xcull) << (4 * (rankOf(top) - 1));
+  }
+  return fitting;
+}
+
+int KlondikeRules::addCardTargets(const KlondikeState& s, std::uint64_t fitting, SolverCard c, KlondikeMove base,
+                                  MoveList& out, int n) const {
+  if (!(fitting >> c & 1)) return n;
   bool emptyTried = false;
   for (int b = 0; b < kColumns; ++b) {
     bool fits;
@@ -102,7 +118,7 @@ int KlondikeRules::addCardTargets(const KlondikeState& s, SolverCard c, Klondike
   return n;
 }
 
-int KlondikeRules::addTalonMoves(const KlondikeState& s, MoveList& out, int n) const {
+int KlondikeRules::addTalonMoves(const KlondikeState& s, std::uint64_t fitting, MoveList& out, int n) const {
   if (s.deckLen == 0) return n;
   std::uint32_t seen = 0;  // cursors already reached, bit per cursor value
   int cursor = s.cursor;
@@ -113,7 +129,7 @@ int KlondikeRules::addTalonMoves(const KlondikeState& s, MoveList& out, int n) c
     if (goesHome(s, c) && n < kMaxMoves)
       out[n++] = {MoveKind::TalonToFoundation, u8(cursor), 0, u8(presses)};
     if (n + kColumns <= kMaxMoves)
-      n = addCardTargets(s, c, {MoveKind::TalonToTableau, u8(cursor), 0, u8(presses)}, out, n);
+      n = addCardTargets(s, fitting, c, {MoveKind::TalonToTableau, u8(cursor), 0, u8(presses)}, out, n);
   }
   return n;
 }
@@ -124,20 +140,21 @@ int KlondikeRules::generate(const KlondikeState& s, MoveList& out) const {
     if (s.upLen[a] > 0 && goesHome(s, s.up[a][s.upLen[a] - 1]))
       out[n++] = {MoveKind::TableauToFoundation, u8(a), 0, 0};
   bool mayEmpty = mayEmptyColumn(s);
+  const std::uint64_t fitting = fittingCards(s);
   for (int a = 0; a < kColumns; ++a) {
     if (s.upLen[a] == 0) continue;
     SolverCard bottom = s.up[a][0];
     if (s.down[a] == 0 && (rankOf(bottom) == kKing || !mayEmpty)) continue;
-    n = addCardTargets(s, bottom, {MoveKind::TableauToTableau, u8(a), 0, 0}, out, n);
+    n = addCardTargets(s, fitting, bottom, {MoveKind::TableauToTableau, u8(a), 0, 0}, out, n);
   }
   for (int suit = 0; suit < 4; ++suit) {
     if (s.found[suit] == 0) continue;
     SolverCard c = u8((s.found[suit] - 1) * 4 + suit);
     if (isSafeHome(s, c)) continue;  // it would only come straight back
-    n = addCardTargets(s, c, {MoveKind::FoundationToTableau, u8(suit), 0, 0}, out, n);
+    n = addCardTargets(s, fitting, c, {MoveKind::FoundationToTableau, u8(suit), 0, 0}, out, n);
   }
   if (partialRuns_) n = addPartialRunMoves(s, out, n);
-  return addTalonMoves(s, out, n);
+  return addTalonMoves(s, fitting, out, n);
 }
 
 // Part of a run onto another column; only kings go to empty columns, and no king lies on a card.

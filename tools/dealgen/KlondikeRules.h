@@ -37,8 +37,10 @@ class KlondikeRules {
   void flip(KlondikeState& s, int column) const;
   void takeTalon(KlondikeState& s, int cursor, SolverCard& card) const;
   bool mayEmptyColumn(const KlondikeState& s) const;
-  int addTalonMoves(const KlondikeState& s, MoveList& out, int n) const;
-  int addCardTargets(const KlondikeState& s, SolverCard c, KlondikeMove base, MoveList& out, int n) const;
+  static std::uint64_t fittingCards(const KlondikeState& s);
+  int addTalonMoves(const KlondikeState& s, std::uint64_t fitting, MoveList& out, int n) const;
+  int addCardTargets(const KlondikeState& s, std::uint64_t fitting, SolverCard c, KlondikeMove base, MoveList& out,
+                     int n) const;
   int addPartialRunMoves(const KlondikeState& s, MoveList& out, int n) const;
 
   KlondikeDeal deal_;

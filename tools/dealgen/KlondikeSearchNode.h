@@ -31,25 +31,49 @@ struct SearchGoal {
   bool found = false;
 };
 
-// Calls add(child, move, steps) for each child of board `s` (node `index`, reached in `steps`)
-// that may still beat the goal; a child with nothing face down and no stock becomes the goal.
+// The columns a move changes before the forced home moves.
+inline unsigned changedColumns(const KlondikeMove& m) {
+  switch (m.kind) {
+    case MoveKind::TableauToTableau:
+      return 1u << m.from | 1u << m.to;
+    case MoveKind::TableauToFoundation:
+      return 1u << m.from;
+    case MoveKind::FoundationToTableau:
+    case MoveKind::TalonToTableau:
+      return 1u << m.to;
+    case MoveKind::TalonToFoundation:
+      break;
+  }
+  return 0;
+}
+
+// Calls add(child, move, steps, packed, hash) for each child of board `s` (node `index`,
+// packed as `packed`, reached in `steps`) that may still beat the goal; a child with nothing
+// face down and no stock becomes the goal.
 template <class Add>
-void forEachChild(const KlondikeRules& rules, const KlondikeState& s, int steps, std::uint32_t index,
-                  SearchGoal& goal, Add&& add) {
+void forEachChild(const KlondikeRules& rules, const KlondikeState& s, const PackedState& packed, bool withCursor,
+                  int steps, std::uint32_t index, SearchGoal& goal, Add&& add) {
   MoveList moves;
   const int n = rules.generate(s, moves);
   const int draw = rules.deal().draw;
+  PackedColumns columns;
+  packedColumns(packed, columns);
   for (int i = 0; i < n; ++i) {
     KlondikeState child = s;
     rules.apply(child, moves[i]);
-    int childSteps = steps + moves[i].steps() + rules.autoPlay(child);
+    unsigned changed = changedColumns(moves[i]);
+    int childSteps = steps + moves[i].steps() + rules.autoPlay(child, [&changed](const KlondikeMove& m) {
+                       if (m.kind == MoveKind::TableauToFoundation) changed |= 1u << m.from;
+                     });
     int bound = childSteps + stepsLowerBound(child, draw);
     if (bound >= goal.steps) continue;
     if (isTriviallyWon(child)) {
       goal = {index, moves[i], bound, true};
       continue;
     }
-    add(child, moves[i], childSteps);
+    PackedState childPacked;
+    std::uint64_t hash = packChild(child, columns, changed, childPacked, withCursor);
+    add(child, moves[i], childSteps, childPacked, hash);
   }
 }
 

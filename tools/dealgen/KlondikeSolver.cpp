@@ -39,13 +39,13 @@ void KlondikeSolver::expand(const KlondikeRules& rules, std::uint32_t index, Sea
   KlondikeState s;
   unpackState(node.state, rules.deal(), s);
   if (node.steps + stepsLowerBound(s, draw_) >= goal.steps) return;
-  forEachChild(rules, s, node.steps, index, goal, [&](const KlondikeState& child, const KlondikeMove& m, int steps) {
-    PackedState packed;
-    std::uint64_t hash = packState(child, packed, withCursor_);
+  auto add = [&](const KlondikeState& child, const KlondikeMove& m, int steps, const PackedState& packed,
+                 std::uint64_t hash) {
     if (!table_.improve(hash, static_cast<std::uint16_t>(steps))) return;
     nodes_.push_back({packed, hash, index, m.pack(), static_cast<std::uint16_t>(steps), 0});
     push(static_cast<std::uint32_t>(nodes_.size() - 1), priority(child, steps));
-  });
+  };
+  forEachChild(rules, s, node.state, withCursor_, node.steps, index, goal, add);
 }
 
 void KlondikeSolver::reset() {
