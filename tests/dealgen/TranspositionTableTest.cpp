@@ -20,5 +20,17 @@ TEST(TranspositionTable, KeepsTheFewestStepsOfEachKeyWhileGrowing) {
   EXPECT_EQ(table.steps(key), 0xffff);
 }
 
+TEST(TranspositionTable, StartsEmptyAfterEveryClearIncludingWhenItsRoundsWrap) {
+  TranspositionTable table(4);
+  for (int round = 0; round < 70000; ++round) {
+    const std::uint64_t key = static_cast<std::uint64_t>(round % 5) << 17 | 1;
+    ASSERT_EQ(table.steps(key), 0xffff) << "round " << round;
+    ASSERT_TRUE(table.improve(key, 10));
+    ASSERT_TRUE(table.improve(key + 2, 10));
+    ASSERT_FALSE(table.improve(key, 10));
+    table.clear();
+  }
+}
+
 }  // namespace
 }  // namespace dealgen

@@ -66,7 +66,7 @@ void store(const std::array<std::uint64_t, kColumns>& col, std::uint64_t rest, P
 std::uint64_t stateHash(const KlondikeState& s, bool withCursor) {
   std::uint64_t h = restHash(restBits(s), withCursor);
   for (int c = 0; c < kColumns; ++c) h += columnHash(packColumn(s, c), c);
-  return h | 1;  // zero marks an empty slot of the transposition table
+  return h | 1;  // odd, like every board hash the searches rank and store
 }
 
 std::uint64_t packState(const KlondikeState& s, PackedState& out, bool withCursor) {
@@ -82,9 +82,11 @@ std::uint64_t packState(const KlondikeState& s, PackedState& out, bool withCurso
 }
 
 void packedColumns(const PackedState& p, PackedColumns& out) {
+  out.sum = 0;
   for (int c = 0; c < kColumns; ++c) {
     out.bits[c] = p.w[c / 2] >> (c % 2 * 25) & kColumnMask;
     out.hash[c] = columnHash(out.bits[c], c);
+    out.sum += out.hash[c];
   }
 }
 
@@ -92,14 +94,11 @@ std::uint64_t packChild(const KlondikeState& s, const PackedColumns& parent, uns
                         bool withCursor) {
   std::array<std::uint64_t, kColumns> col = parent.bits;
   std::uint64_t rest = restBits(s);
-  std::uint64_t h = restHash(rest, withCursor);
-  for (int c = 0; c < kColumns; ++c) {
-    if (changed >> c & 1u) {
-      col[c] = packColumn(s, c);
-      h += columnHash(col[c], c);
-    } else {
-      h += parent.hash[c];
-    }
+  std::uint64_t h = restHash(rest, withCursor) + parent.sum;
+  for (; changed; changed &= changed - 1) {
+    int c = std::countr_zero(changed);
+    col[c] = packColumn(s, c);
+    h += columnHash(col[c], c) - parent.hash[c];
   }
   store(col, rest, out);
   return h | 1;

@@ -4,7 +4,7 @@
 
 namespace dealgen {
 
-// Open-addressing map from a non-zero 64-bit state hash to the fewest steps it was reached in.
+// Open-addressing map from a 64-bit state hash to the fewest steps it was reached in.
 class TranspositionTable {
  public:
   explicit TranspositionTable(int log2Capacity = 16);
@@ -17,17 +17,21 @@ class TranspositionTable {
   void clear();
 
  private:
-  // Key and steps side by side, so a probe touches one cache line.
+  // Key and steps side by side, so a probe touches one cache line. An entry counts only
+  // while its round is the table's: clearing starts a new round instead of wiping memory.
   struct Entry {
     std::uint64_t key;
     std::uint16_t steps;
+    std::uint16_t round;
   };
+  bool live(const Entry& e) const { return e.round == round_; }
   std::size_t slot(std::uint64_t key) const;
   void grow();
 
   std::vector<Entry> entries_;
   std::size_t mask_;
   std::size_t size_ = 0;
+  std::uint16_t round_ = 1;
 };
 
 }  // namespace dealgen
