@@ -25,6 +25,7 @@ std::uint64_t stateHash(const KlondikeState& s, bool withCursor = true);
 struct PackedColumns {
   std::array<std::uint64_t, kColumns> bits{};
   std::array<std::uint64_t, kColumns> hash{};
+  std::uint64_t sum = 0;  // of all seven hash terms
 };
 
 void packedColumns(const PackedState& p, PackedColumns& out);

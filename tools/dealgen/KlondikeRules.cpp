@@ -121,11 +121,15 @@ int KlondikeRules::addCardTargets(const KlondikeState& s, std::uint64_t fitting,
 int KlondikeRules::addTalonMoves(const KlondikeState& s, std::uint64_t fitting, MoveList& out, int n) const {
   if (s.deckLen == 0) return n;
   std::uint32_t seen = 0;  // cursors already reached, bit per cursor value
+  std::uint64_t wanted = fitting;  // cards a column or their foundation takes
+  for (int suit = 0; suit < 4; ++suit)
+    if (s.found[suit] < 13) wanted |= 1ull << (s.found[suit] * 4 + suit);
   int cursor = s.cursor;
   for (int presses = 0; !(seen >> cursor & 1u); ++presses, cursor = pressed(s, cursor)) {
     seen |= 1u << cursor;
     if (cursor == 0) continue;
     SolverCard c = s.deck[cursor - 1];
+    if (!(wanted >> c & 1)) continue;
     if (goesHome(s, c) && n < kMaxMoves)
       out[n++] = {MoveKind::TalonToFoundation, u8(cursor), 0, u8(presses)};
     if (n + kColumns <= kMaxMoves)

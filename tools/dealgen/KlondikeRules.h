@@ -27,6 +27,9 @@ class KlondikeRules {
   int autoPlay(KlondikeState& s) const {
     return autoPlay(s, [](const KlondikeMove&) {});
   }
+  // True when the top card `c` goes home at once: it is next on its foundation and no card
+  // can still need it.
+  static bool homesAtOnce(const KlondikeState& s, SolverCard c) { return goesHome(s, c) && isSafeHome(s, c); }
   // Cursor after one stock press.
   int pressed(const KlondikeState& s, int cursor) const;
   const KlondikeDeal& deal() const { return deal_; }
@@ -55,7 +58,7 @@ int KlondikeRules::autoPlay(KlondikeState& s, Record&& record) const {
     for (int c = 0; c < kColumns; ++c) {
       if (s.upLen[c] == 0) continue;
       SolverCard top = s.up[c][s.upLen[c] - 1];
-      if (!goesHome(s, top) || !isSafeHome(s, top)) continue;
+      if (!homesAtOnce(s, top)) continue;
       KlondikeMove m{MoveKind::TableauToFoundation, static_cast<std::uint8_t>(c), 0, 0};
       apply(s, m);
       record(m);
@@ -64,7 +67,7 @@ int KlondikeRules::autoPlay(KlondikeState& s, Record&& record) const {
     }
     if (s.cursor > 0) {
       SolverCard top = s.deck[s.cursor - 1];
-      if (goesHome(s, top) && isSafeHome(s, top)) {
+      if (homesAtOnce(s, top)) {
         KlondikeMove m{MoveKind::TalonToFoundation, s.cursor, 0, 0};
         apply(s, m);
         record(m);

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -47,9 +48,22 @@ inline unsigned changedColumns(const KlondikeMove& m) {
   return 0;
 }
 
+// Whether `child` has forced home moves to make, when its parent had made all of its own and
+// `m` changed the columns in `changed`: unless a card went home, only those columns' tops
+// and the talon top are new.
+inline bool mayAutoPlay(const KlondikeState& child, const KlondikeMove& m, unsigned changed) {
+  if (m.kind == MoveKind::TableauToFoundation || m.kind == MoveKind::TalonToFoundation) return true;
+  if (child.cursor > 0 && KlondikeRules::homesAtOnce(child, child.deck[child.cursor - 1])) return true;
+  for (; changed; changed &= changed - 1) {
+    int c = std::countr_zero(changed);
+    if (child.upLen[c] > 0 && KlondikeRules::homesAtOnce(child, child.up[c][child.upLen[c] - 1])) return true;
+  }
+  return false;
+}
+
 // Calls add(child, move, steps, packed, hash) for each child of board `s` (node `index`,
-// packed as `packed`, reached in `steps`) that may still beat the goal; a child with nothing
-// face down and no stock becomes the goal.
+// packed as `packed`, reached in `steps`, its forced home moves made) that may still beat
+// the goal; a child with nothing face down and no stock becomes the goal.
 template <class Add>
 void forEachChild(const KlondikeRules& rules, const KlondikeState& s, const PackedState& packed, bool withCursor,
                   int steps, std::uint32_t index, SearchGoal& goal, Add&& add) {
@@ -62,9 +76,11 @@ void forEachChild(const KlondikeRules& rules, const KlondikeState& s, const Pack
     KlondikeState child = s;
     rules.apply(child, moves[i]);
     unsigned changed = changedColumns(moves[i]);
-    int childSteps = steps + moves[i].steps() + rules.autoPlay(child, [&changed](const KlondikeMove& m) {
-                       if (m.kind == MoveKind::TableauToFoundation) changed |= 1u << m.from;
-                     });
+    int childSteps = steps + moves[i].steps();
+    if (mayAutoPlay(child, moves[i], changed))
+      childSteps += rules.autoPlay(child, [&changed](const KlondikeMove& m) {
+        if (m.kind == MoveKind::TableauToFoundation) changed |= 1u << m.from;
+      });
     int bound = childSteps + stepsLowerBound(child, draw);
     if (bound >= goal.steps) continue;
     if (isTriviallyWon(child)) {
