@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "shell/DataGameManager.h"
 #include "solitaire_play/SOLConfig.h"
 #include "solitaire_play/SOLDataManager.h"
 #include "solitaire_play/SOLDeckManager.h"
@@ -105,9 +104,10 @@ Resolution SOLGamePlayManager::GetResolution() const {
   return ResolutionOf(static_cast<float>(view.screenWidth()), static_cast<float>(view.screenHeight()));
 }
 
+// Klondike keeps its own card back; the menu's and Spider's are separate.
 std::string SOLGamePlayManager::GetCardBack() const {
   if (_CardBack.empty()) return {};
-  const int index = DataGameManager::Instance().GetCardBack();
+  const int index = SOLDataManager::Instance().GetCardBack();
   if (index >= 0 && index < static_cast<int>(_CardBack.size())) return _CardBack[static_cast<std::size_t>(index)];
   eng::log("SOLGamePlayManager: there is no card back " + std::to_string(index) + "; the first one is shown");
   return _CardBack.front();

@@ -6,10 +6,17 @@
 #include "solitaire_play/SOLDealCard.h"
 #include "solitaire_play/SOLDeckUIManager.h"
 #include "solitaire_play/SOLDragDropCard.h"
+#include "solitaire_play/SOLExit.h"
 #include "solitaire_play/SOLFlipCard.h"
 #include "solitaire_play/SOLGamePlayManager.h"
 #include "solitaire_play/SOLHint.h"
+#include "solitaire_play/SOLMenu.h"
 #include "solitaire_play/SOLOutOfMove.h"
+#include "solitaire_play/SOLPaneBot.h"
+#include "solitaire_play/SOLRating.h"
+#include "solitaire_play/SOLSetting.h"
+#include "solitaire_play/SOLTheme.h"
+#include "solitaire_play/SOLWinEffect.h"
 
 namespace VOK::SOLITAIRE {
 
@@ -23,6 +30,13 @@ void SOLScreenRegistry::Register(eng::ControllerRegistry& registry) {
   registry.add<SOLAutoDone>("SOLAutoDone");
   registry.add<SOLAutoPlay>("SOLAutoPlay");
   registry.add<SOLOutOfMove>("SOLOutOfMove");
+  registry.add<SOLPaneBot>("SOLPaneBot");
+  registry.add<SOLMenu>("SOLMenu");
+  registry.add<SOLWinEffect>("SOLWinEffect");
+  registry.add<SOLExit>("SOLExit");
+  registry.add<SOLSetting>("SOLSetting");
+  registry.add<SOLTheme>("SOLTheme");
+  registry.add<SOLRating>("SOLRating");
 }
 
 }  // namespace VOK::SOLITAIRE

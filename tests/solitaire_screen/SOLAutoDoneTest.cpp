@@ -1,3 +1,4 @@
+#include "solitaire_play/SOLWinEffect.h"
 #include "tests/solitaire_screen/SOLFeatureFixture.h"
 
 namespace VOK::SOLITAIRE::test {
@@ -68,7 +69,8 @@ TEST_F(SOLAutoDoneTest, SendsEveryCardHomeStepByStepAndWins) {
   }
   ASSERT_TRUE(Manager().IsWin());
   EXPECT_GE(checks, 20 * 5) << "the cards went home faster than one every 0.1 s";
-  for (const auto& slot : Manager().CardComplete) EXPECT_EQ(slot.size(), 13u);
+  // Every card reached a foundation: the celebration takes all 52 from there into its flight.
+  EXPECT_EQ(Engine().findComponent<SOLWinEffect>()->GetClones().size(), 52u);
   for (int i = 0; i < 900 && !OutOfMove().IsBoardShown(); ++i) Settle(0.1);
   EXPECT_EQ(OutOfMove().GetTitle(), "YOU WIN");
   EXPECT_EQ(OutOfMove().GetScoreText(), "Score: " + std::to_string(16 * 27 + 4 * 22 + 200 + 500 + 500));

@@ -1,4 +1,5 @@
 #include "solitaire/SOLDeck.h"
+#include "solitaire_play/SOLWinEffect.h"
 #include "tests/solitaire_screen/SOLScreenFixture.h"
 
 namespace VOK::SOLITAIRE::test {
@@ -52,7 +53,8 @@ class SOLScriptedGameTest : public SOLScreenTest {
       ASSERT_EQ(Records(), "") << "deal " << n << " step " << step << " of " << steps;
     }
     EXPECT_TRUE(Manager().IsWin()) << "deal " << n;
-    for (const auto& foundation : Manager().CardComplete) EXPECT_EQ(foundation.size(), 13u);
+    // The celebration has taken every foundation card into its flight.
+    EXPECT_EQ(Engine().findComponent<SOLWinEffect>()->GetClones().size(), 52u) << "deal " << n;
     EXPECT_EQ(Data().GetStepCount(), 0) << "the stored game is cleared at the win";
     EXPECT_FALSE(Data().GetGameSaved());
   }

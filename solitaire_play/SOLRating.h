@@ -1,0 +1,27 @@
+#pragma once
+#include "shell/RatingPopupBase.h"
+
+namespace VOK::SOLITAIRE {
+
+// The Klondike screen's rating popup. Asked to show at every screen start, it opens only after
+// the 30th, 35th and 40th win and never once the player has rated (or was asked three times).
+class SOLRating : public RatingPopupBase {
+ public:
+  using RatingPopupBase::RatingPopupBase;
+
+  using RatingPopupBase::Show;
+  void Show(bool value) override;
+  void ButtonClick(int index) override;
+  // Whether the win count and the rating state call for the popup now.
+  static bool IsDue();
+
+ protected:
+  void awake() override;
+  void start() override;
+
+ private:
+  bool _started = false;
+  bool _showOnStart = false;
+};
+
+}  // namespace VOK::SOLITAIRE

@@ -1,0 +1,105 @@
+#include "engine/Engine.h"
+#include "engine/routine/Wait.h"
+#include "solitaire_play/SOLDeckUIManager.h"
+#include "solitaire_play/SOLGamePlayManager.h"
+#include "solitaire_play/SOLWinEffect.h"
+
+// The celebration's routine and the three kinds of card flight.
+namespace VOK::SOLITAIRE {
+
+eng::Routine SOLWinEffect::_Effect(SOLWinEffect* self, SOLEffect effect, int score) {
+  self->_CloneCards();
+  self->UpdateScale(self->_SOLGamePlayManager ? self->_SOLGamePlayManager->GetResolution() : Resolution::Portrait);
+  for (std::size_t i = 0; i < self->_listGO.size(); ++i) {
+    self->_cardRoutines.push_back(self->startRoutine(self->_Flight(effect, i)));
+    co_await eng::waitSeconds(kCardGap);
+  }
+  co_await eng::waitSeconds(timeEachObject);
+  if (effect == SOLEffect::Circle) {
+    for (std::size_t i = 0; i < self->_listGO.size(); ++i)
+      self->_listGO[i]->setDrawOrder(self->_listGO[i]->drawOrder() + static_cast<int>(i));
+  }
+  self->_effectRoutine = {};
+  self->_cardRoutines.clear();
+  self->_EndInDialog(score);
+  self->_ShowSkip(false);
+}
+
+eng::Routine SOLWinEffect::_Flight(SOLEffect effect, std::size_t index) {
+  switch (effect) {
+    case SOLEffect::Square: return _OutAndBackFlight(this, index);
+    case SOLEffect::Circle: return _CirclingFlight(this, index);
+    case SOLEffect::Star:
+    case SOLEffect::Heart: break;
+  }
+  return _PathFlight(this, index);
+}
+
+eng::Vec2 SOLWinEffect::_Foundation(std::size_t index) const {
+  const auto slot = static_cast<SOLCompletePosition>(index % kCompleteCount);
+  const eng::SceneObject* top = _SOLGamePlayManager ? _SOLGamePlayManager->GetLastObjectInComplete(slot) : nullptr;
+  return top ? top->worldPosition() : object().worldPosition();
+}
+
+// The move out to the shape's first point ends in this frame; it is completed first, so that the
+// flight starts exactly on the shape.
+void SOLWinEffect::_FlyPath(eng::SceneObject& clone, float time) {
+  eng::TweenManager& tweens = engine().tweens();
+  tweens.stop(clone, eng::TweenProperty::Position, true);
+  if (!_pathPoint.empty()) tweens.path(clone, _pathPoint, time).setEase(eng::Ease::Linear);
+}
+
+void SOLWinEffect::_Turn(eng::SceneObject& clone, float time) {
+  const eng::Vec3 now = clone.localRotation();
+  engine().tweens().rotate(clone, {now.x, now.y, now.z - 360.0f}, time).setEase(eng::Ease::Linear);
+}
+
+// Out to the shape's first point, once round the shape, then gone.
+eng::Routine SOLWinEffect::_PathFlight(SOLWinEffect* self, std::size_t index) {
+  eng::SceneObject& clone = *self->_listGO[index];
+  clone.setWorldPosition(self->_Foundation(index));
+  self->engine().tweens().moveWorld(clone, self->_positionStart, kToStart);
+  co_await eng::waitSeconds(kToStart);
+  self->_FlyPath(clone, timeEachObject);
+  co_await eng::waitSeconds(timeEachObject);
+  clone.setActive(false);
+  clone.setDrawOrder(clone.drawOrder() + self->count - kCardCount);
+  self->count += 1;
+}
+
+// Round the shape, then back onto its foundation, where it stays.
+eng::Routine SOLWinEffect::_OutAndBackFlight(SOLWinEffect* self, std::size_t index) {
+  eng::SceneObject& clone = *self->_listGO[index];
+  const float back = timeEachObject / (self->sizePoint + 1.0f);
+  clone.setWorldPosition(self->_Foundation(index));
+  self->engine().tweens().moveWorld(clone, self->_positionStart, kToStart);
+  co_await eng::waitSeconds(kToStart);
+  self->_FlyPath(clone, timeEachObject - back);
+  co_await eng::waitSeconds(timeEachObject - back);
+  self->engine().tweens().moveWorld(clone, self->_Foundation(index), back);
+  clone.setDrawOrder(static_cast<int>(index) + 450);
+  co_await eng::waitSeconds(back);
+}
+
+// Round the shape spinning once, then spinning onto the stock.
+eng::Routine SOLWinEffect::_CirclingFlight(SOLWinEffect* self, std::size_t index) {
+  eng::SceneObject& clone = *self->_listGO[index];
+  const float n = self->sizePoint;
+  const float round = timeEachObject * n / (n + 20.0f);
+  const float home = timeEachObject * 20.0f / (n + 20.0f);
+  clone.setWorldPosition(self->_Foundation(index));
+  self->engine().tweens().moveWorld(clone, self->_positionStart, kToStart);
+  co_await eng::waitSeconds(kToStart);
+  self->_FlyPath(clone, round);
+  self->_Turn(clone, round);
+  co_await eng::waitSeconds(round);
+  SOLDeckUIManager* stock = self->_SOLGamePlayManager ? self->_SOLGamePlayManager->GetDeckUIManager() : nullptr;
+  const eng::SceneObject* button = stock ? stock->GetDeckButton() : nullptr;
+  self->engine().tweens().moveWorld(clone, button ? button->worldPosition() : self->_positionStart, home);
+  self->_Turn(clone, home);
+  co_await eng::waitSeconds(timeEachObject * 19.0f / (n + 20.0f));
+  clone.setDrawOrder(clone.drawOrder() + self->count - kCardCount);
+  self->count += 1;
+}
+
+}  // namespace VOK::SOLITAIRE
