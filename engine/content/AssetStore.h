@@ -11,9 +11,10 @@
 namespace eng {
 
 // The shared assets of the loaded packages, by name: sprite pictures (PNG), sound clips (WAV)
-// and fonts (TTF). A backend subscribes to onSpritesAdded (raised once per batch, so that it can
-// decode a package's pictures together) and onFontAdded to turn the bytes into textures and
-// fonts. One store per process, like the platform ports; tests install a fresh one.
+// and fonts (TTF). A backend reads the pictures from here when it first draws them, and
+// subscribes to onSpritesAdded (raised once per batch) to learn which ones changed and to
+// onFontAdded for the fonts. One store per process, like the platform ports; tests install a
+// fresh one.
 class AssetStore {
  public:
   static AssetStore& current();

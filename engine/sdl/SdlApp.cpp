@@ -51,6 +51,9 @@ bool SdlApp::Impl::open(std::unique_ptr<HttpClient> http) {
   }
   // The offscreen driver's GL surface keeps its first size, so it draws in software there.
   const bool offscreen = SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0;
+  // Nothing is shown there, so the software renderer's frame stays in memory rather than being
+  // handed to a GL texture every frame.
+  if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!offscreen) {
     sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
   }
@@ -63,7 +66,9 @@ bool SdlApp::Impl::open(std::unique_ptr<HttpClient> http) {
   vsync = SDL_GetRendererInfo(sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 
   EnginePorts ports;
-  auto renderer = std::make_unique<SdlRenderer>(sdlRenderer, config.spriteFolder, config.font, config.boldFont);
+  auto renderer = std::make_unique<SdlRenderer>(
+      sdlRenderer, config.spriteFolder,
+      SdlRenderer::Fonts{config.fontName, config.boldFontName, config.font, config.boldFont});
   auto audioPort = std::make_unique<SdlAudio>();
   auto clockPort = std::make_unique<SteadyClock>();
   this->renderer = renderer.get();

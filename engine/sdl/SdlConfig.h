@@ -14,6 +14,9 @@ struct SdlConfig {
   bool vsync = true;
   // Sprites not registered by code are loaded from <spriteFolder>/<name>.png on first use.
   std::string spriteFolder = "data/sprites";
+  // Fonts: the packaged ones of these names once given (SdlRenderer::addFont), else the files.
+  std::string fontName = "DejaVuSans";
+  std::string boldFontName = "DejaVuSans-Bold";
   std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   std::string boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   // Used for the writable folder (SDL's per-user preference path) and the platform info.

@@ -23,81 +23,85 @@ SDL_Vertex vertex(Vec2 screen, SDL_Color color, float u, float v) {
   return SDL_Vertex{SDL_FPoint{screen.x, screen.y}, color, SDL_FPoint{u, v}};
 }
 
+// Cuts an upright copy down to its part on the screen, the source in proportion: the software
+// renderer otherwise scales the whole picture into a scratch surface first. False when nothing
+// of it is on the screen.
+bool clipToScreen(SDL_FRect& dst, SDL_Rect& src, const View& view) {
+  const float x0 = std::max(dst.x, 0.0f), y0 = std::max(dst.y, 0.0f);
+  const float x1 = std::min(dst.x + dst.w, static_cast<float>(view.screenWidth()));
+  const float y1 = std::min(dst.y + dst.h, static_cast<float>(view.screenHeight()));
+  if (x1 <= x0 || y1 <= y0) return false;
+  if (x0 == dst.x && y0 == dst.y && x1 == dst.x + dst.w && y1 == dst.y + dst.h) return true;
+  const float kx = src.w / dst.w, ky = src.h / dst.h;
+  const int sx0 = src.x + static_cast<int>(std::floor((x0 - dst.x) * kx));
+  const int sy0 = src.y + static_cast<int>(std::floor((y0 - dst.y) * ky));
+  const int sx1 = src.x + static_cast<int>(std::ceil((x1 - dst.x) * kx));
+  const int sy1 = src.y + static_cast<int>(std::ceil((y1 - dst.y) * ky));
+  // The whole source pixels kept map back to slightly more than the visible part.
+  dst = SDL_FRect{dst.x + (sx0 - src.x) / kx, dst.y + (sy0 - src.y) / ky, (sx1 - sx0) / kx, (sy1 - sy0) / ky};
+  src = SDL_Rect{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
+  return true;
+}
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string spriteFolder, std::string font, std::string boldFont)
-    : renderer_(renderer), spriteFolder_(std::move(spriteFolder)), fontPath_(std::move(font)),
-      boldFontPath_(std::move(boldFont)) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string spriteFolder, Fonts fonts)
+    : renderer_(renderer), fontNames_(std::move(fonts)), sprites_(renderer, std::move(spriteFolder)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+    copies_ = std::make_unique<ScaledCopies>(renderer_);
+  }
 }
 
 SdlRenderer::~SdlRenderer() {
-  for (auto& [name, t] : textures_) SDL_DestroyTexture(t);
+  copies_.reset();
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
   for (auto& [key, f] : fonts_) TTF_CloseFont(f);
 }
 
-bool SdlRenderer::adopt(const std::string& name, SDL_Texture* texture) {
-  if (!texture) {
-    log("Sprite " + name + " could not be made: " + SDL_GetError());
-    return false;
-  }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  if (auto it = textures_.find(name); it != textures_.end()) SDL_DestroyTexture(it->second);
-  textures_[name] = texture;
-  missing_.erase(name);
-  return true;
-}
-
 bool SdlRenderer::addSpriteRgba(const std::string& name, int width, int height, const std::uint8_t* rgba) {
-  if (width <= 0 || height <= 0 || !rgba) {
-    log("Sprite " + name + " has no pixels");
-    return false;
+  Image image;
+  if (width > 0 && height > 0 && rgba) {
+    image.width = width;
+    image.height = height;
+    image.pixels.assign(rgba, rgba + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   }
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
-  if (t && SDL_UpdateTexture(t, nullptr, rgba, width * 4) != 0) {
-    SDL_DestroyTexture(t);
-    t = nullptr;
-  }
-  return adopt(name, t);
+  return sprites_.addPicture(name, image);
 }
 
-bool SdlRenderer::addSpritePng(const std::string& name, const Bytes& png) {
-  SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
-  return adopt(name, rw ? IMG_LoadTexture_RW(renderer_, rw, 1) : nullptr);
-}
+bool SdlRenderer::addSpritePng(const std::string& name, const Bytes& png) { return sprites_.addPng(name, png); }
 
 bool SdlRenderer::addSpriteFile(const std::string& name, const std::string& path) {
-  return adopt(name, IMG_LoadTexture(renderer_, path.c_str()));
-}
-
-SDL_Texture* SdlRenderer::texture(const std::string& sprite) const {
-  if (auto it = textures_.find(sprite); it != textures_.end()) return it->second;
-  if (missing_.count(sprite)) return nullptr;
-  const std::string path = spriteFolder_ + "/" + sprite + ".png";
-  SDL_Texture* t = IMG_LoadTexture(renderer_, path.c_str());
-  if (!t) {
-    log("Sprite not found: " + sprite);
-    missing_.insert(sprite);
-    return nullptr;
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  if (!rw) {
+    log("Sprite " + name + " has no file " + path);
+    return false;
   }
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  textures_[sprite] = t;
-  return t;
+  const Sint64 size = SDL_RWsize(rw);
+  Bytes png(size > 0 ? static_cast<std::size_t>(size) : 0);
+  const bool read = !png.empty() && SDL_RWread(rw, png.data(), png.size(), 1) == 1;
+  SDL_RWclose(rw);
+  if (!read) log("Sprite " + name + " could not be read from " + path);
+  return read && sprites_.addPng(name, png);
 }
 
-std::optional<Vec2> SdlRenderer::spriteSize(const std::string& sprite) const {
-  SDL_Texture* t = texture(sprite);
-  if (!t) return std::nullopt;
-  int w = 0, h = 0;
-  SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-  return Vec2{static_cast<float>(w), static_cast<float>(h)};
+void SdlRenderer::addFont(const std::string& name, const Bytes& ttf) {
+  if (name != fontNames_.name && name != fontNames_.boldName) return;
+  fontBytes_[name] = ttf;
+  for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+  fonts_.clear();
+  for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+  texts_.clear();
 }
+
+std::optional<Vec2> SdlRenderer::spriteSize(const std::string& sprite) const { return sprites_.pictureSize(sprite); }
 
 void SdlRenderer::beginFrame(const View& view) {
   view_ = view;
+  // A texture first drawn small (a pop-in from scale 0) still gets a usable size at once.
+  sprites_.setMinSide(std::max(view.screenWidth(), view.screenHeight()) / 4);
+  if (copies_) copies_->setScreen(view.screenWidth(), view.screenHeight());
   SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(clear_[0] * 255), static_cast<Uint8>(clear_[1] * 255),
                          static_cast<Uint8>(clear_[2] * 255), 255);
   SDL_RenderClear(renderer_);
@@ -111,7 +115,19 @@ void SdlRenderer::draw(const DrawCommand& command) {
   }
 }
 
-bool SdlRenderer::blit(SDL_Texture* t, const Affine2& m, Rect local, Rect uv, Color tint) {
+bool SdlRenderer::copyScaled(SDL_Texture* t, std::uint64_t generation, const SDL_FRect& dst, const SDL_Rect& src) {
+  if (!copies_ || generation == 0) return false;
+  const int x = static_cast<int>(std::lround(dst.x)), y = static_cast<int>(std::lround(dst.y));
+  const SDL_Rect to{x, y, static_cast<int>(std::lround(dst.x + dst.w)) - x, static_cast<int>(std::lround(dst.y + dst.h)) - y};
+  if (to.w <= 0 || to.h <= 0 || (to.w == src.w && to.h == src.h)) return false;
+  const int source[4] = {src.x, src.y, src.w, src.h};
+  SDL_Texture* copy = copies_->find(t, generation, source, to.w, to.h);
+  if (!copy) return false;
+  SDL_RenderCopy(renderer_, copy, nullptr, &to);
+  return true;
+}
+
+bool SdlRenderer::blit(SDL_Texture* t, std::uint64_t generation, const Affine2& m, Rect local, Rect uv, Color tint) {
   // Without shear the quad is a scaled, turned and perhaps mirrored rectangle: SDL's blit path,
   // much faster than general geometry in software.
   const float ax = m.a * view_.pixelsPerWorldUnit(), bx = -m.b * view_.pixelsPerWorldUnit();
@@ -123,7 +139,7 @@ bool SdlRenderer::blit(SDL_Texture* t, const Affine2& m, Rect local, Rect uv, Co
   const bool upright = ax * dx - bx * cx < 0.0f;  // local y up against screen y down: not mirrored
   const float w = local.width * sx, h = local.height * sy;
   const Vec2 centre = view_.worldToScreen(m.apply(local.center()));
-  const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+  SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
   const SDL_Color c = toSdl(tint);
   if (!t) {
     if (std::fabs(angle) > 0.01f) return false;
@@ -133,13 +149,17 @@ bool SdlRenderer::blit(SDL_Texture* t, const Affine2& m, Rect local, Rect uv, Co
   }
   int tw = 0, th = 0;
   SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-  const SDL_Rect src{static_cast<int>(std::lround(uv.x * tw)),
-                     static_cast<int>(std::lround((1.0f - uv.y - uv.height) * th)),
-                     std::max(1, static_cast<int>(std::lround(uv.width * tw))),
-                     std::max(1, static_cast<int>(std::lround(uv.height * th)))};
+  SDL_Rect src{static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround((1.0f - uv.y - uv.height) * th)),
+               std::max(1, static_cast<int>(std::lround(uv.width * tw))),
+               std::max(1, static_cast<int>(std::lround(uv.height * th)))};
   SDL_SetTextureColorMod(t, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(t, c.a);
-  SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, nullptr, upright ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL);
+  if (std::fabs(angle) <= 0.01f && upright) {
+    if (!clipToScreen(dst, src, view_)) return true;
+    if (!copyScaled(t, generation, dst, src)) SDL_RenderCopyF(renderer_, t, &src, &dst);
+  } else {
+    SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, nullptr, upright ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL);
+  }
   return true;
 }
 
@@ -159,23 +179,40 @@ void SdlRenderer::geometry(SDL_Texture* t, const Affine2& m, Rect local, Rect uv
   SDL_RenderGeometry(renderer_, t, vertices, 4, indices, 6);
 }
 
-void SdlRenderer::quad(SDL_Texture* t, const Affine2& m, Rect local, Rect uv, Color tint) {
-  if (!blit(t, m, local, uv, tint)) geometry(t, m, local, uv, tint);
+void SdlRenderer::quad(SDL_Texture* t, std::uint64_t generation, const Affine2& m, Rect local, Rect uv, Color tint) {
+  if (!blit(t, generation, m, local, uv, tint)) geometry(t, m, local, uv, tint);
 }
 
 void SdlRenderer::drawSprite(const DrawCommand& command) {
-  SDL_Texture* t = command.sprite ? texture(*command.sprite) : nullptr;
+  const Affine2& m = command.transform;
   const Vec2 size = command.size;
+  const float ppu = view_.pixelsPerWorldUnit();
+  const float width = std::fabs(size.x) * std::sqrt(m.a * m.a + m.b * m.b) * ppu;
+  const float height = std::fabs(size.y) * std::sqrt(m.c * m.c + m.d * m.d) * ppu;
+  const SpriteTextures::Sprite* sprite = command.sprite ? sprites_.get(*command.sprite, width, height) : nullptr;
+  SDL_Texture* t = sprite ? sprite->texture : nullptr;
+  // An opaque picture drawn without transparency is copied, not blended.
+  if (t) SDL_SetTextureBlendMode(t, sprite->opaque && command.tint.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const Rect local{-size.x * 0.5f + command.uv.x * size.x, -size.y * 0.5f + command.uv.y * size.y,
                    command.uv.width * size.x, command.uv.height * size.y};
-  quad(t, command.transform, local, command.uv, command.tint);
+  quad(t, sprite ? sprite->generation : 0, command.transform, local, command.uv, command.tint);
+}
+
+TTF_Font* SdlRenderer::openFont(int pixels, bool bold) {
+  if (auto it = fontBytes_.find(bold ? fontNames_.boldName : fontNames_.name); it != fontBytes_.end()) {
+    SDL_RWops* rw = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
+    if (TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixels) : nullptr) return f;
+    log("Packaged font " + it->first + " is not usable (" + TTF_GetError() + "); using the font file");
+    fontBytes_.erase(it);
+  }
+  return TTF_OpenFont((bold ? fontNames_.boldPath : fontNames_.path).c_str(), pixels);
 }
 
 TTF_Font* SdlRenderer::font(int pixels, bool bold) {
   const auto key = std::make_pair(pixels, bold);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont((bold ? boldFontPath_ : fontPath_).c_str(), pixels);
-  if (!f && bold) f = TTF_OpenFont(fontPath_.c_str(), pixels);
+  TTF_Font* f = openFont(pixels, bold);
+  if (!f && bold) f = openFont(pixels, false);
   if (!f) log(std::string("Font could not be opened: ") + TTF_GetError());
   fonts_[key] = f;
   return f;
@@ -221,7 +258,7 @@ void SdlRenderer::drawText(const DrawCommand& command) {
   if (command.align == TextAlign::Left) x0 = -command.size.x * 0.5f;
   if (command.align == TextAlign::Right) x0 = command.size.x * 0.5f - lw;
   const float y0 = -lh * 0.5f;
-  quad(t, m, Rect{x0, y0, lw, lh}, Rect{0.0f, 0.0f, 1.0f, 1.0f}, command.tint);
+  quad(t, 0, m, Rect{x0, y0, lw, lh}, Rect{0.0f, 0.0f, 1.0f, 1.0f}, command.tint);
 }
 
 void SdlRenderer::captureNextFrame(CaptureDone done) { captureDone_ = std::move(done); }
@@ -238,21 +275,7 @@ std::optional<Image> SdlRenderer::readFrame() {
 }
 
 std::optional<Image> SdlRenderer::readPngFile(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) return std::nullopt;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return std::nullopt;
-  Image image;
-  image.width = rgba->w;
-  image.height = rgba->h;
-  image.pixels.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-    std::copy(row, row + rgba->w * 4, image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
-  }
-  SDL_FreeSurface(rgba);
-  return image;
+  return SpriteTextures::toImage(IMG_Load(path.c_str()), SDL_PIXELFORMAT_ABGR8888);
 }
 
 bool SdlRenderer::writePngFile(const Image& image, const std::string& path) {
@@ -274,6 +297,7 @@ void SdlRenderer::endFrame() {
     done(frame ? &*frame : nullptr);
   }
   SDL_RenderPresent(renderer_);
+  if (copies_) copies_->endFrame();
 }
 
 }  // namespace eng::sdl

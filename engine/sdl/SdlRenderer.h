@@ -1,26 +1,39 @@
 #pragma once
 #include <functional>
 #include <map>
-#include <set>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Image.h"
 #include "engine/ports/Renderer.h"
+#include "engine/sdl/ScaledCopies.h"
+#include "engine/sdl/SpriteTextures.h"
 #include "engine/view/View.h"
 
 struct SDL_Renderer;
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace eng::sdl {
 
 // Draws the engine's commands with an SDL_Renderer: sprites as textured quads (any rotation,
-// tinted through the vertex colours), texts rendered by SDL_ttf at their pixel size.
+// tinted through the vertex colours), texts rendered by SDL_ttf at their pixel size. Pictures are
+// decoded when first drawn (see SpriteTextures); fonts come from packaged bytes when given,
+// else from the font files.
 class SdlRenderer : public Renderer {
  public:
-  SdlRenderer(SDL_Renderer* renderer, std::string spriteFolder, std::string font, std::string boldFont);
+  struct Fonts {
+    std::string name;       // of the packaged font (see addFont)
+    std::string boldName;
+    std::string path;       // the font files used while no packaged font is given
+    std::string boldPath;
+  };
+
+  SdlRenderer(SDL_Renderer* renderer, std::string spriteFolder, Fonts fonts);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -34,6 +47,11 @@ class SdlRenderer : public Renderer {
   bool addSpriteRgba(const std::string& name, int width, int height, const std::uint8_t* rgba);
   bool addSpritePng(const std::string& name, const Bytes& png);
   bool addSpriteFile(const std::string& name, const std::string& path);
+  // Where sprites not given by code are found as PNG bytes, and the sprites that changed there.
+  void setSpriteSource(SpriteTextures::Source source) { sprites_.setSource(std::move(source)); }
+  void forgetSprites(const std::vector<std::string>& names) { sprites_.forget(names); }
+  // TTF bytes of a font named in Fonts; the renderer keeps its own copy.
+  void addFont(const std::string& name, const Bytes& ttf);
 
   // Reads back the next frame drawn, before it is shown; done gets null when that fails.
   using CaptureDone = std::function<void(const Image* frame)>;
@@ -43,16 +61,17 @@ class SdlRenderer : public Renderer {
   void setClearColor(float r, float g, float b) { clear_[0] = r; clear_[1] = g; clear_[2] = b; }
 
  private:
-  SDL_Texture* texture(const std::string& sprite) const;
   TTF_Font* font(int pixels, bool bold);
+  TTF_Font* openFont(int pixels, bool bold);
   SDL_Texture* textTexture(const DrawCommand& command, int pixels, int& width, int& height);
   void drawSprite(const DrawCommand& command);
-  void quad(SDL_Texture* texture, const Affine2& transform, Rect local, Rect uv, Color tint);
-  bool blit(SDL_Texture* texture, const Affine2& transform, Rect local, Rect uv, Color tint);
+  // generation: of a sprite's texture (see SpriteTextures::Sprite), 0 for texts.
+  void quad(SDL_Texture* texture, std::uint64_t generation, const Affine2& transform, Rect local, Rect uv, Color tint);
+  bool blit(SDL_Texture* texture, std::uint64_t generation, const Affine2& transform, Rect local, Rect uv, Color tint);
+  bool copyScaled(SDL_Texture* texture, std::uint64_t generation, const SDL_FRect& dst, const SDL_Rect& src);
   void geometry(SDL_Texture* texture, const Affine2& transform, Rect local, Rect uv, Color tint);
   void drawText(const DrawCommand& command);
   std::optional<Image> readFrame();
-  bool adopt(const std::string& name, SDL_Texture* texture);
 
   struct TextTexture {
     SDL_Texture* texture;
@@ -61,12 +80,11 @@ class SdlRenderer : public Renderer {
   };
 
   SDL_Renderer* renderer_;
-  std::string spriteFolder_;
-  std::string fontPath_;
-  std::string boldFontPath_;
+  Fonts fontNames_;
+  std::map<std::string, Bytes> fontBytes_;
   View view_;
-  mutable std::unordered_map<std::string, SDL_Texture*> textures_;
-  mutable std::set<std::string> missing_;
+  mutable SpriteTextures sprites_;
+  std::unique_ptr<ScaledCopies> copies_;  // with the software renderer only
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   std::unordered_map<std::string, TextTexture> texts_;
   CaptureDone captureDone_;
