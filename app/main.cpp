@@ -12,6 +12,7 @@
 #include "app/sdl/SdlHost.h"
 #include "app/sdl/SpriteUploader.h"
 #include "engine/content/AssetStore.h"
+#include "engine/http/CurlHttpClient.h"
 #include "engine/sdl/SdlApp.h"
 #include "shell/FlashPage.h"
 
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
   if (!app::Startup::installPlatform(options)) return 1;
   eng::AssetStore::install(std::make_shared<eng::AssetStore>());
 
-  eng::sdl::SdlApp sdl(windowConfig(options));
+  eng::sdl::SdlApp sdl(windowConfig(options), std::make_unique<eng::CurlHttpClient>());
   if (!sdl.ok()) return 1;
   app::SpriteUploader sprites(sdl.renderer(), eng::AssetStore::current());
   if (!app::Startup::startEngine(sdl.engine())) return 1;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/launch/WebServiceAddress.h"
+
 namespace app {
 namespace {
 
@@ -32,7 +34,7 @@ std::string AppOptions::defaultWritableFolder(const char* xdgDataHome, const cha
 }
 
 std::string AppOptions::usage() {
-  return "usage: cardolia [--automation] [--data DIR] [--writable DIR] [--width N] [--height N]\n";
+  return "usage: cardolia [--automation] [--data DIR] [--writable DIR] [--width N] [--height N] [--web-service URL]\n";
 }
 
 AppOptions AppOptions::parse(const std::vector<std::string>& arguments, const std::string& executable) {
@@ -49,6 +51,11 @@ AppOptions AppOptions::parse(const std::vector<std::string>& arguments, const st
     } else if ((word == "--width" || word == "--height") && hasValue) {
       if (!readSize(arguments[++i], word == "--width" ? options.width : options.height)) {
         options.error = word + " takes a number of points from 64 to 8192";
+      }
+    } else if (word == "--web-service" && hasValue) {
+      options.webService = arguments[++i];
+      if (std::string problem; !WebServiceAddress::check(options.webService, problem)) {
+        options.error = "--web-service " + problem;
       }
     } else {
       options.error = "unknown or incomplete option " + word;

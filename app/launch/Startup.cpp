@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/launch/ControllerCatalogue.h"
+#include "app/launch/LocalServices.h"
+#include "app/launch/WebServiceAddress.h"
 #include "engine/Engine.h"
 #include "engine/platform/LocalFileSystem.h"
 #include "engine/platform/Log.h"
@@ -19,6 +21,8 @@ bool Startup::installPlatform(const AppOptions& options) {
   }
   eng::Platform::setFiles(files);
   eng::Platform::useSqlitePrefs();
+  if (!options.webService.empty()) WebServiceAddress::install(options.webService);
+  LocalServices::install(options);
   return true;
 }
 
@@ -32,6 +36,7 @@ bool Startup::startEngine(eng::Engine& engine) {
     eng::log("Cardolia cannot start: the splash scene " + path + " is missing or not a scene document");
     return false;
   }
+  LocalServices::attach(engine);
   engine.scenes().add(kSplashScene, std::move(*document));
   engine.loadScene(kSplashScene);
   return true;

@@ -16,11 +16,13 @@ class Startup {
   static constexpr const char* kSplashScene = "Splash";
   static constexpr const char* kSplashFile = "Splash.json";
 
-  // Installs the local file system over the two folders and the SQLite preference store in the
-  // writable folder (created when missing). False, with a log line, when that folder cannot be made.
+  // Installs the local file system over the two folders, the SQLite preference store in the
+  // writable folder (created when missing), the --web-service address and the local leaderboard
+  // and reminder services. False, with a log line, when that folder cannot be made.
   static bool installPlatform(const AppOptions& options);
-  // Registers the controllers and the splash scene (a plain document in the data folder) and
-  // loads the splash. False, with a log line, when the document is missing or malformed.
+  // Registers the controllers, attaches the local services to the engine, registers the splash
+  // scene (a plain document in the data folder) and loads the splash. False, with a log line,
+  // when the document is missing or malformed.
   static bool startEngine(eng::Engine& engine);
 };
 

@@ -105,11 +105,13 @@ class MoreGameLinks : public MoreGameTest, public ::testing::WithParamInterface<
 
 TEST_P(MoreGameLinks, ASlotOpensTheAddressOfTheGameItShowsAfterTheCarouselMoved) {
   OpenMenu();
-  driver.advance(7.0);  // every slot has changed once
+  // A slot's first change, within its longest pulse, always brings one of the queued games 3-5.
+  const auto slot = static_cast<std::size_t>(GetParam().slot);
+  for (int i = 0; i < 70 && Popup().IndexShowing()[slot] < 3; ++i) driver.advance(0.1);
   Tap("Canvas/ButtonStrip/MoreGames");
   driver.advance(0.5);
   ASSERT_TRUE(IsOpen());
-  const int game = Popup().IndexShowing()[static_cast<std::size_t>(GetParam().slot)];
+  const int game = Popup().IndexShowing()[slot];
   ASSERT_GE(game, 3);
   Tap(Slot(GetParam().slot, GetParam().button));
   const auto& links = VOK::GameConfig::KEY_LINK::KEY_LINK_MORE_GAME();

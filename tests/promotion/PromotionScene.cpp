@@ -6,6 +6,7 @@
 
 #include "engine/content/AssetStore.h"
 #include "engine/scene/SceneDocumentJson.h"
+#include "services/ServiceControllers.h"
 #include "shell/DataGameManager.h"
 #include "shell/ShellControllers.h"
 #include "storage/AppSettings.h"
@@ -28,6 +29,7 @@ void RegisterMenuScene(eng::Engine& engine) {
   namespace fs = std::filesystem;
   VOK::ShellControllers::Register(engine.controllers());
   VOK::CORE::RegisterPromotionControllers(engine.controllers());
+  VOK::ServiceControllers::Register(engine.controllers());
   for (const auto& package : fs::directory_iterator(fs::path(CARDOLIA_SOURCE_DIR) / "content")) {
     if (!fs::is_directory(package.path() / "scenes")) continue;
     for (const auto& file : fs::directory_iterator(package.path() / "scenes")) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/scene/SceneDocumentJson.h"
+#include "services/ServiceControllers.h"
 #include "shell/DataGameManager.h"
 #include "shell/FlashPage.h"
 #include "shell/PopupBase.h"
@@ -49,6 +50,7 @@ bool ShellScene::ResetSettings() {
 ShellScene::ShellScene(int width, int height) : driver(width, height) {
   ShellControllers::Register(Engine().controllers());
   CORE::RegisterPromotionControllers(Engine().controllers());  // the menu holds the promotion screens
+  ServiceControllers::Register(Engine().controllers());        // and the daily reminder
   RegisterContent(Engine());
   FlashPage::ScenePlay = kPlayScene;
   Engine().scenes().add(kPlayScene, [](eng::Engine& e) { e.createObject("PlayBoard"); });

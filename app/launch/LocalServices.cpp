@@ -1,0 +1,39 @@
+#include "app/launch/LocalServices.h"
+
+#include <cstdlib>
+
+#include "engine/Engine.h"
+#include "engine/platform/Platform.h"
+#include "engine/services/PlatformServices.h"
+#include "services/GameServiceController.h"
+#include "services/GameServiceLeaderBoard.h"
+#include "solitaire_play/SOLDataManager.h"
+
+namespace app {
+
+void LocalServices::install(const AppOptions& options) {
+  const std::string icon = options.dataFolder + "/" + kIconFile;
+  eng::PlatformServices::useLocalServices(playerName(std::getenv("USER")),
+                                          eng::Platform::files().exists(icon) ? icon : "");
+}
+
+void LocalServices::attach(eng::Engine& engine) {
+  eng::PlatformServices::attach(engine);
+  VOK::GameServiceLeaderBoard::Install();
+  VOK::SOLITAIRE::SOLDataManager::Instance().SetScoreSubmitter(&LocalServices::submitScore);
+}
+
+std::string LocalServices::playerName(const char* user) {
+  const std::string name = user ? user : "";
+  if (name.empty() || name.size() > kMaxPlayerName) return kDefaultPlayer;
+  for (const char c : name) {
+    if (c < 0x20 || c > 0x7e) return kDefaultPlayer;
+  }
+  return name;
+}
+
+void LocalServices::submitScore(VOK::Game game) {
+  if (VOK::GameServiceController* service = VOK::GameServiceController::Instance()) service->SubmitScore(game);
+}
+
+}  // namespace app
