@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""Runs each app benchmark in a process of its own, several times, and prints the medians.
+
+One process per benchmark keeps the resident memory of one run from showing in the next.
+usage: figures.py BUILD_DIR [RUNS] [--json OUT]
+"""
+import json
+import statistics
+import subprocess
+import sys
+
+CASES = [
+    ("BM_ProcessStartToMenu", ["first_frame_ms", "menu_frame_ms", "rss_MB"]),
+    ("BM_MenuFrame/sdl:0", ["cpu_us", "rss_MB"]),
+    ("BM_MenuFrame/sdl:1", ["cpu_us", "rss_MB"]),
+    ("BM_MovingCardsFrame/sdl:0", ["cpu_us", "rss_MB"]),
+    ("BM_MovingCardsFrame/sdl:1", ["cpu_us", "rss_MB"]),
+]
+
+
+def run_once(binary, name):
+    out = subprocess.run([binary, f"--benchmark_filter=^{name}(/|$)", "--benchmark_format=json"],
+                         capture_output=True, text=True, check=True).stdout
+    result = json.loads(out)["benchmarks"][0]
+    scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[result["time_unit"]]
+    result["cpu_us"] = result["cpu_time"] * scale
+    return result
+
+
+def main():
+    args = sys.argv[1:]
+    out_path = None
+    if "--json" in args:
+        at = args.index("--json")
+        out_path = args[at + 1]
+        del args[at:at + 2]
+    build = args[0]
+    runs = int(args[1]) if len(args) > 1 else 5
+    binary = f"{build}/bench/app/bench_app"
+    figures = {}
+    for name, keys in CASES:
+        samples = [run_once(binary, name) for _ in range(runs)]
+        for key in keys:
+            values = [s[key] for s in samples]
+            figures[f"{name} {key}"] = {"median": statistics.median(values), "min": min(values), "max": max(values)}
+            print(f"{name:32} {key:15} median {statistics.median(values):10.2f}  "
+                  f"(min {min(values):.2f}, max {max(values):.2f}, {runs} runs)", flush=True)
+    if out_path:
+        with open(out_path, "w") as f:
+            json.dump(figures, f, indent=1)
+
+
+if __name__ == "__main__":
+    main()
