@@ -14,16 +14,7 @@ using nlohmann::json;
 // Frames of 0.1 s keep the runs short; the splash still takes its 3 s of virtual time.
 const json kAdvanceFrames = {{"cmd", "advance"}, {"seconds", 0.1}, {"frame", 0.1}};
 
-fs::path workFolder(const std::string& name) {
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string id = std::string(test->test_suite_name()) + "_" + test->name() + "_" + name;
-  for (char& c : id) {
-    if (c == '/') c = '_';
-  }
-  const fs::path folder = fs::temp_directory_path() / "cardolia_e2e" / id;
-  fs::remove_all(folder);
-  return folder;
-}
+fs::path workFolder(const std::string& name) { return AppSession::testFolder(name); }
 
 struct Window {
   int width, height;

@@ -10,13 +10,15 @@
 
 namespace e2e {
 
-AppSession::AppSession(const std::filesystem::path& workFolder, int width, int height, const std::string& dataFolder)
+AppSession::AppSession(const std::filesystem::path& workFolder, int width, int height, const std::string& dataFolder,
+                       const std::vector<std::string>& extraArguments)
     : work_(workFolder) {
   std::filesystem::create_directories(work_);
   app::AutomationClient::Options options;
   options.binary = std::string(CARDOLIA_BINARY_DIR) + "/app/cardolia";
   options.arguments = {"--data", dataFolder.empty() ? builtDataFolder() : dataFolder, "--writable",
-                       (work_ / "user").string(), "--width", std::to_string(width), "--height", std::to_string(height)};
+                       writableFolder().string(), "--width", std::to_string(width), "--height", std::to_string(height)};
+  options.arguments.insert(options.arguments.end(), extraArguments.begin(), extraArguments.end());
   // Leak checking stays with the headless tests: the system's video and sound drivers keep
   // allocations of their own until the process ends.
   options.environment = {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", "detect_leaks=0"}};
@@ -26,6 +28,17 @@ AppSession::AppSession(const std::filesystem::path& workFolder, int width, int h
 }
 
 std::string AppSession::builtDataFolder() { return std::string(CARDOLIA_BINARY_DIR) + "/app/data"; }
+
+std::filesystem::path AppSession::testFolder(const std::string& name) {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string id = std::string(test->test_suite_name()) + "_" + test->name() + "_" + name;
+  for (char& c : id) {
+    if (c == '/') c = '_';
+  }
+  const auto folder = std::filesystem::temp_directory_path() / "cardolia_e2e" / id;
+  std::filesystem::remove_all(folder);
+  return folder;
+}
 
 nlohmann::json AppSession::send(const nlohmann::json& command) {
   const nlohmann::json reply = client_->send(command);

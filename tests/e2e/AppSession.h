@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -11,9 +12,11 @@ namespace e2e {
 
 // One run of the real app in automation mode, on the offscreen video driver and the dummy audio
 // driver, with a writable folder of its own; fails the current test on a refused command.
+// extraArguments follow the folder and window options on the app's command line.
 class AppSession {
  public:
-  AppSession(const std::filesystem::path& workFolder, int width, int height, const std::string& dataFolder = "");
+  AppSession(const std::filesystem::path& workFolder, int width, int height, const std::string& dataFolder = "",
+             const std::vector<std::string>& extraArguments = {});
 
   nlohmann::json send(const nlohmann::json& command);
   nlohmann::json state();
@@ -22,8 +25,11 @@ class AppSession {
   void expectPicture(const std::string& name, double maxShare = 0.98);
   int finish() { return client_->finish(); }
   std::string log() const;
+  std::filesystem::path writableFolder() const { return work_ / "user"; }
 
   static std::string builtDataFolder();
+  // An empty folder for the current test, named after it and name.
+  static std::filesystem::path testFolder(const std::string& name);
   static const nlohmann::json* findObject(const nlohmann::json& state, const std::string& path);
 
  private:
