@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "tests/e2e/AppSession.h"
+#include "tests/e2e/KlondikeBoard.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const std::string kRoot = KlondikeBoard::kRoot;
+const json kSettle = {{"cmd", "advance"}, {"seconds", 1.0}, {"frame", 0.1}};
+
+// Where a card lies and how it shows.
+struct Seen {
+  std::string place;
+  std::size_t index;  // from the bottom of its place
+  std::string sprite;
+  std::vector<double> rect;
+};
+
+std::map<std::string, Seen> tableauAndFoundations(const KlondikeBoard& board) {
+  std::map<std::string, Seen> seen;
+  std::map<std::string, std::size_t> heights;
+  for (const CardView* card : board.tableauAndFoundations()) {
+    seen[card->name] = {card->place, heights[card->place]++, card->sprite, card->rect.get<std::vector<double>>()};
+  }
+  return seen;
+}
+
+std::string text(const json& state, const std::string& path) {
+  const json* object = AppSession::findObject(state, kRoot + "/" + path);
+  return object ? object->value("text", "") : "";
+}
+
+// Seconds of a "mm:ss" clock text.
+int clockSeconds(const std::string& clock) {
+  const auto colon = clock.find(':');
+  return colon == std::string::npos ? -1 : std::stoi(clock.substr(0, colon)) * 60 + std::stoi(clock.substr(colon + 1));
+}
+
+class KlondikeResumeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    work_ = fs::temp_directory_path() / "cardolia_e2e" / ("KlondikeResume_" + std::to_string(getpid()));
+    fs::remove_all(work_);
+  }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(work_);
+  }
+
+  // Splash, menu, the Klondike board; on a first run the new-game dialog asks for the draw rule.
+  void openKlondike(AppSession& app, bool firstRun) {
+    app.send({{"cmd", "advanceUntil"}, {"target", "menu"}, {"timeout", 10}});
+    app.send({{"cmd", "advance"}, {"seconds", 1.5}, {"frame", 0.1}});
+    app.send({{"cmd", "tap"}, {"object", "Canvas/Games/Portrait/Klondike/Play"}});
+    app.send({{"cmd", "advanceUntil"}, {"target", "play"}, {"timeout", 5}});
+    app.send({{"cmd", "advance"}, {"seconds", 1.0}, {"frame", 0.1}});
+    if (!firstRun) return;  // a resumed game is laid out at once
+    app.send({{"cmd", "tap"}, {"object", "MainCanvas/Solitaire/OutOfMove/Window/Panel/Draw1"}});
+    app.send({{"cmd", "advance"}, {"seconds", 8.0}, {"frame", 0.1}});  // the deal, card by card
+  }
+
+  // Every tenth second of play costs points; stopping just after one leaves the resumed game
+  // nine seconds before the next.
+  std::string waitForTenthSecond(AppSession& app) {
+    std::string clock = text(app.state(), "Header/Time/Value");
+    for (int i = 0; i < 12 && clockSeconds(clock) % 10 != 0; ++i) {
+      app.send(kSettle);
+      clock = text(app.state(), "Header/Time/Value");
+    }
+    EXPECT_EQ(clockSeconds(clock) % 10, 0) << clock;
+    return clock;
+  }
+
+  // Plays the move and checks the card landed where the move says. A covered card is picked up by
+  // its top edge, the only part that shows, and put down with the same hold on the target.
+  void play(AppSession& app, const KlondikeMove& move) {
+    const json state = app.state();
+    const KlondikeBoard before(state);
+    const CardView& card = *before.find(move.card);
+    if (move.target.empty()) {
+      app.send({{"cmd", "tap"}, {"object", card.path}});
+    } else if (!move.covered) {
+      app.send({{"cmd", "drag"}, {"object", card.path}, {"toObject", move.target}, {"steps", 10}});
+    } else {
+      const json& from = card.rect;
+      const json& to = AppSession::findObject(state, move.target)->at("rect");
+      const double hold = 8.0;
+      app.send({{"cmd", "drag"},
+                {"from", {from[0].get<double>() + from[2].get<double>() / 2, from[1].get<double>() + hold}},
+                {"to", {to[0].get<double>() + to[2].get<double>() / 2, to[1].get<double>() + hold}},
+                {"steps", 10}});
+    }
+    app.send(kSettle);
+    const KlondikeBoard after(app.state());
+    const CardView* moved = after.find(move.card);
+    ASSERT_NE(moved, nullptr) << move.card;
+    EXPECT_EQ(moved->place.rfind(move.place, 0), 0u) << move.card << " lies in " << moved->place << ", not " << move.place << " (" << move.target << ")";
+  }
+
+  fs::path work_;
+};
+
+TEST_F(KlondikeResumeTest, MovesStockPressesAndScoreSurviveARestart) {
+  std::vector<std::string> dealtDeck;
+  std::map<std::string, Seen> played;
+  std::vector<std::string> playedDeck;
+  std::string score, moves, clock;
+  {
+    AppSession app(work_, 720, 1280);
+    openKlondike(app, true);
+    KlondikeBoard board(app.state());
+    ASSERT_EQ(board.cardCount(), 52u);
+    dealtDeck = board.deckNames();
+    ASSERT_EQ(dealtDeck.size(), 24u);
+
+    int cardMoves = 0, stockPresses = 0;
+    for (int action = 0; action < 80 && (cardMoves < 3 || stockPresses < 1); ++action) {
+      const auto move = cardMoves < 3 ? board.nextMove() : std::nullopt;
+      if (move) {
+        play(app, *move);
+        ++cardMoves;
+      } else {
+        ASSERT_FALSE(board.stockButton().empty());
+        app.send({{"cmd", "tap"}, {"object", board.stockButton()}});
+        app.send(kSettle);
+        ++stockPresses;
+      }
+      if (HasFatalFailure()) return;
+      board = KlondikeBoard(app.state());
+    }
+    ASSERT_GE(cardMoves, 3);
+    ASSERT_GE(stockPresses, 1);
+
+    clock = waitForTenthSecond(app);
+    const json state = app.state();
+    played = tableauAndFoundations(board);
+    playedDeck = board.deckNames();
+    score = text(state, "Header/Score/Value");
+    moves = text(state, "Header/Moves/Value");
+    EXPECT_NE(moves, "0");
+    app.send({{"cmd", "quit"}});
+    ASSERT_EQ(app.finish(), 0) << app.log();
+  }
+
+  AppSession app(work_, 720, 1280);
+  openKlondike(app, false);
+  const json state = app.state();
+  const KlondikeBoard board(state);
+  EXPECT_EQ(board.cardCount(), 52u);
+  const auto resumed = tableauAndFoundations(board);
+  ASSERT_EQ(resumed.size(), played.size());
+  for (const auto& [name, was] : played) {
+    const auto it = resumed.find(name);
+    ASSERT_NE(it, resumed.end()) << name;
+    EXPECT_EQ(it->second.place, was.place) << name;
+    EXPECT_EQ(it->second.index, was.index) << name;
+    EXPECT_EQ(it->second.sprite, was.sprite) << name;
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(it->second.rect[i], was.rect[i], 0.5) << name << " rect " << i;
+  }
+  // Turned cards are not kept: the resumed stock holds the cards left, in the order they were dealt.
+  std::vector<std::string> left;
+  std::copy_if(dealtDeck.begin(), dealtDeck.end(), std::back_inserter(left), [&](const std::string& name) {
+    return std::find(playedDeck.begin(), playedDeck.end(), name) != playedDeck.end();
+  });
+  EXPECT_EQ(board.deckNames(), left);
+  EXPECT_EQ(text(state, "Header/Score/Value"), score);
+  EXPECT_EQ(text(state, "Header/Moves/Value"), moves);
+  const int resumedClock = clockSeconds(text(state, "Header/Time/Value"));
+  EXPECT_GE(resumedClock, clockSeconds(clock));
+  EXPECT_LE(resumedClock, clockSeconds(clock) + 2);
+  app.send({{"cmd", "quit"}});
+  EXPECT_EQ(app.finish(), 0) << app.log();
+}
+
+}  // namespace
+}  // namespace e2e
