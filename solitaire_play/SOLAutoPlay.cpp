@@ -24,11 +24,9 @@ void SOLAutoPlay::awake() {
   _Manager().Hooks.AutoPlay = [this] { _StartAutoPlay(); };
 }
 
-// A replay leaves the game at five times speed until the next screen; every other screen plays at
-// normal speed, however it was reached.
-void SOLAutoPlay::start() {
-  if (!SOLDataManager::Instance().GetAutoPlay()) engine().time().setTimeScale(1.0f);
-}
+// A replay leaves the game at five times speed until the next screen. Every screen starts at
+// normal speed, however it was reached; a replay speeds up only once its deal has been dealt.
+void SOLAutoPlay::start() { engine().time().setTimeScale(1.0f); }
 
 void SOLAutoPlay::onDisable() {
   StopOwnRoutines(*this);

@@ -1,3 +1,4 @@
+#include "solitaire/SOLDeck.h"
 #include "tests/solitaire_play/SOLPlayFixture.h"
 #include "tests/solitaire_screen/SOLFeatureFixture.h"
 
@@ -24,7 +25,8 @@ class SOLReplayTest : public SOLFeatureTest {
     bool fast = false;
     bool triedUndo = false;
     for (int frame = 0; frame < 40000 && !OutOfMove().IsBoardShown(); ++frame) {
-      fast = fast || Engine().time().timeScale() == 5.0f;
+      // The replay starts once the deal has been dealt; the records agree from then on.
+      fast = fast || (AutoPlay().IsRunning() && Engine().time().timeScale() == 5.0f);
       if (fast && !triedUndo && Manager().GetCountStep() > 5) {
         triedUndo = true;
         const int records = Manager().GetCountStep();
@@ -34,7 +36,6 @@ class SOLReplayTest : public SOLFeatureTest {
         EXPECT_EQ(Manager().GetObjectHinting(), nullptr) << "a hint during the replay";
         EXPECT_TRUE(AutoPlay().IsRunning());
       }
-      // The speed goes up once the deal has been dealt; the records agree from then on.
       if (checkRecords && fast && !Manager().IsWin()) ASSERT_EQ(Records(), "") << "frame " << frame;
       driver->step(kFrame);
     }
@@ -63,6 +64,18 @@ class SOLReplayTest : public SOLFeatureTest {
     RunReplay(checkRecords, &dealt);
     EXPECT_EQ(Data().GetWinCount(), wins) << "a replayed win counts";
     EXPECT_EQ(Data().GetHighScore(rules), highScore);
+  }
+
+  // Columns and deck area of library deal n as a fresh rules board deals it.
+  Board LibraryBoard(SOLRules rules, int n) const {
+    const std::string& deal = Deck().GetLibraryDeals(rules)[static_cast<std::size_t>(n)];
+    SOLDeck board;
+    board.ResetFromClearString(deal, Deck().GetLibrarySolution(rules, deal), static_cast<SOLDrawType>(rules));
+    Board dealt;
+    for (int t = 0; t < kColumnCount; ++t) dealt.columns.push_back(Indices(board.Pile(static_cast<SOLPileName>(t))));
+    const std::vector<CORE::Card>& stock = board.CardsInStock();
+    dealt.deck = Indices({stock.rbegin(), stock.rend()});
+    return dealt;
   }
 
   // The new-game choice after the replay: a normal deal at normal speed.
@@ -98,16 +111,24 @@ TEST_F(SOLReplayTest, NoMoreMoveOffersTheSolutionThroughItsButton) {
   RunReplay(false);
 }
 
+// The first deal of each rule is dealt and played as usual; from then on the next deal is made
+// the deal in play on the won screen and its solution asked for there, as the solution board does.
 TEST_F(SOLReplayTest, TwentyShippedDealsOfEachRuleReplayToTheWin) {
   if (!UseShippedLibrary()) GTEST_SKIP() << "no shipped library";
   MakeData(SOLRules::OneCard, 0);
   for (SOLRules rules : {SOLRules::OneCard, SOLRules::ThreeCard}) {
     const int deals = static_cast<int>(Deck().GetLibraryDeals(rules).size());
     ASSERT_GE(deals, 20);
-    for (int i = 0; i < 20; ++i) {
-      ReplayDeal(rules, i * deals / 20, i < 2);
-      if (HasFatalFailure()) return;
+    ReplayDeal(rules, 0, true);
+    for (int i = 1; i < 20 && !HasFatalFailure(); ++i) {
+      const int n = i * deals / 20;
+      SCOPED_TRACE((rules == SOLRules::OneCard ? "draw one deal " : "draw three deal ") + std::to_string(n));
+      Data().SetIndexDeckCanWin(n);
+      OutOfMove().DoExampleSolution();
+      const Board dealt = LibraryBoard(rules, n);
+      RunReplay(i < 3, &dealt);
     }
+    if (HasFatalFailure()) return;
   }
   ChooseDrawOne();
 }
