@@ -23,6 +23,14 @@ SDL_Vertex vertex(Vec2 screen, SDL_Color color, float u, float v) {
   return SDL_Vertex{SDL_FPoint{screen.x, screen.y}, color, SDL_FPoint{u, v}};
 }
 
+// A picture drawn within a pixel of its own size (texts, mostly) is drawn at exactly its size on
+// whole pixels: crisp, and a plain copy rather than a resampling.
+void snapToPixels(SDL_FRect& dst, const SDL_Rect& src) {
+  if (std::fabs(dst.w - src.w) >= 1.5f || std::fabs(dst.h - src.h) >= 1.5f) return;
+  dst = SDL_FRect{std::round(dst.x + (dst.w - src.w) * 0.5f), std::round(dst.y + (dst.h - src.h) * 0.5f),
+                  static_cast<float>(src.w), static_cast<float>(src.h)};
+}
+
 // Cuts an upright copy down to its part on the screen, the source in proportion: the software
 // renderer otherwise scales the whole picture into a scratch surface first. False when nothing
 // of it is on the screen.
@@ -155,6 +163,7 @@ bool SdlRenderer::blit(SDL_Texture* t, std::uint64_t generation, const Affine2& 
   SDL_SetTextureColorMod(t, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(t, c.a);
   if (std::fabs(angle) <= 0.01f && upright) {
+    snapToPixels(dst, src);
     if (!clipToScreen(dst, src, view_)) return true;
     if (!copyScaled(t, generation, dst, src)) SDL_RenderCopyF(renderer_, t, &src, &dst);
   } else {

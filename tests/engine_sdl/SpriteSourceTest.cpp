@@ -134,6 +134,28 @@ TEST_F(SpriteSourceTest, ASteadyScaledSpriteLooksTheSameFromItsScaledCopy) {
   EXPECT_EQ(pixel(*later, 480, 640), kBlue);
 }
 
+TEST_F(SpriteSourceTest, APictureDrawnWithinAPixelOfItsSizeIsCopiedPixelForPixel) {
+  std::vector<std::uint8_t> stripes;
+  for (int i = 0; i < 8 * 8; ++i) {
+    const std::uint8_t v = i % 2 ? 255 : 0;
+    stripes.insert(stripes.end(), {v, v, v, 255});
+  }
+  ASSERT_TRUE(app_->renderer().addSpriteRgba("stripes", 8, 8, stripes.data()));
+  eng::SceneObject& square = show("stripes", 9.3f);
+  square.setLocalPosition({0.3f, 0.2f});
+  const auto frame = app_->grabFrame();
+  ASSERT_TRUE(frame);
+  int white = 0, grey = 0;
+  for (int y = 630; y < 650; ++y)
+    for (int x = 350; x < 370; ++x) {
+      const std::uint8_t v = pixel(*frame, x, y)[0];
+      white += v == 255;
+      grey += v != 0 && v != 255;
+    }
+  EXPECT_EQ(white, 32);  // four white columns of eight pixels
+  EXPECT_EQ(grey, 0);
+}
+
 TEST_F(SpriteSourceTest, TextsUseThePackagedFontAndAJunkOneIsLoggedAndLeftOut) {
   eng::SceneObject& canvas = app_->engine().createObject("Canvas");
   canvas.setCanvas(true);
