@@ -3,11 +3,11 @@
 namespace VOK::SOLITAIRE::test {
 namespace {
 
+using Layout = SOLFeatureTest::Layout;
+
 // A board without a single move: the foundations hold Ace to 8 of every suit, each column shows
 // one black card on face-down cards (nothing goes onto a card of its own colour), no column is
 // empty and the stock is empty.
-using Layout = SOLFeatureTest::Layout;
-
 Layout Stuck() {
   Layout layout;
   SOLFeatureTest::FillFoundations(layout, "8");
