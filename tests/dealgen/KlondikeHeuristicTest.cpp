@@ -36,5 +36,23 @@ TEST(KlondikePacked, BoardsDifferingInTheCursorHashAlikeOnlyWithoutIt) {
   EXPECT_EQ(back.up[6][0], b.up[6][0]);
 }
 
+TEST(KlondikePacked, RunsOfEveryLengthUnpackCardForCard) {
+  KlondikeDeal deal = makeKlondikeDeal(testing::easyDeal(), 1);
+  KlondikeState s = initialState(deal);
+  const int suits[4] = {0, 3, 1, 2};  // black and red in turn
+  for (int c = 0; c < kColumns; ++c) {
+    s.upLen[c] = static_cast<std::uint8_t>(13 - c);
+    for (int i = 0; i < s.upLen[c]; ++i) s.up[c][i] = static_cast<SolverCard>((12 - i) * 4 + suits[(i + c) % 4]);
+  }
+  PackedState packed;
+  packState(s, packed);
+  KlondikeState back;
+  unpackState(packed, deal, back);
+  for (int c = 0; c < kColumns; ++c) {
+    ASSERT_EQ(back.upLen[c], s.upLen[c]);
+    for (int i = 0; i < s.upLen[c]; ++i) EXPECT_EQ(back.up[c][i], s.up[c][i]) << "column " << c << " card " << i;
+  }
+}
+
 }  // namespace
 }  // namespace dealgen

@@ -1,10 +1,18 @@
 #include "tools/dealgen/KlondikeRules.h"
 
+#include <bit>
+
 namespace dealgen {
 
 namespace {
 constexpr int kKing = 12;
 constexpr std::uint8_t u8(int v) { return static_cast<std::uint8_t>(v); }
+// Set bits of `x`, inline on every target (std::popcount may become a library call).
+constexpr int bitCount(std::uint32_t x) {
+  x -= x >> 1 & 0x55555555u;
+  x = (x & 0x33333333u) + (x >> 2 & 0x33333333u);
+  return static_cast<int>(((x + (x >> 4)) & 0x0f0f0f0fu) * 0x01010101u >> 24);
+}
 }  // namespace
 
 // A card no tableau card can need any more: both cards of the other colour one rank below
@@ -83,57 +91,58 @@ bool KlondikeRules::mayEmptyColumn(const KlondikeState& s) const {
   return kingsHome < 4;
 }
 
-// Bit per card that some column would take: the two of the other colour one rank below each
-// top card, and the kings while a column is empty.
-std::uint64_t KlondikeRules::fittingCards(const KlondikeState& s) {
-  std::uint64_t fitting = 0;
-  for (int b = 0; b < kColumns; ++b) {
-    if (s.upLen[b] == 0) {
-      fitting |= 0xfull << (4 * kKing);
-      continue;
-    }
-    SolverCard top = s.up[b][s.upLen[b] - 1];
-    if (rankOf(top) > 0) fitting |= (isRed(top) ? 0x3ull : 0xcull) << (4 * (rankOf(top) - 1));
-  }
-  return fitting;
+int KlondikeRules::addCardTargets(const ColumnTargets& targets, SolverCard c, KlondikeMove base, MoveList& out,
+                                  int n) {
+  if (!targets.takes(c)) return n;
+  targets.forEach(c, [&](int column) {
+    base.to = u8(column);
+    out[n++] = base;
+  });
+  return n;
 }
 
-int KlondikeRules::addCardTargets(const KlondikeState& s, std::uint64_t fitting, SolverCard c, KlondikeMove base,
-                                  MoveList& out, int n) const {
-  if (!(fitting >> c & 1)) return n;
-  bool emptyTried = false;
-  for (int b = 0; b < kColumns; ++b) {
-    bool fits;
-    if (s.upLen[b] == 0) {
-      // All empty columns are alike: try the first one only.
-      fits = rankOf(c) == kKing && !emptyTried;
-      emptyTried = true;
-    } else {
-      fits = canStack(s.up[b][s.upLen[b] - 1], c);
-    }
-    if (!fits) continue;
-    base.to = u8(b);
-    out[n++] = base;
+int KlondikeRules::addTalonCardMoves(const KlondikeState& s, const ColumnTargets& targets, int cursor, int presses,
+                                     MoveList& out, int n) const {
+  SolverCard c = s.deck[cursor - 1];
+  if (goesHome(s, c) && n < kMaxMoves) out[n++] = {MoveKind::TalonToFoundation, u8(cursor), 0, u8(presses)};
+  if (n + kColumns <= kMaxMoves)
+    n = addCardTargets(targets, c, {MoveKind::TalonToTableau, u8(cursor), 0, u8(presses)}, out, n);
+  return n;
+}
+
+// Under draw one the presses pass every cursor in turn: from the current one up to the
+// end of the stock, then from the start again. Only cursors showing a wanted card matter.
+int KlondikeRules::addDrawOneTalonMoves(const KlondikeState& s, std::uint64_t wanted, const ColumnTargets& targets,
+                                        MoveList& out, int n) const {
+  std::uint32_t shown = 0;  // bit per cursor whose talon top is wanted
+  for (std::uint64_t m = wanted & deal_.stockCards; m; m &= m - 1) {
+    std::uint32_t place = 1u << deal_.stockPosition[std::countr_zero(m)];
+    if (s.deckMask & place) shown |= 2u << bitCount(s.deckMask & (place - 1));
+  }
+  const int cursor = s.cursor;
+  for (std::uint32_t m = shown >> cursor << cursor; m; m &= m - 1) {
+    int k = std::countr_zero(m);
+    n = addTalonCardMoves(s, targets, k, k - cursor, out, n);
+  }
+  for (std::uint32_t m = shown & ((1u << cursor) - 1); m; m &= m - 1) {
+    int k = std::countr_zero(m);
+    n = addTalonCardMoves(s, targets, k, s.deckLen - cursor + 1 + k, out, n);
   }
   return n;
 }
 
-int KlondikeRules::addTalonMoves(const KlondikeState& s, std::uint64_t fitting, MoveList& out, int n) const {
+int KlondikeRules::addTalonMoves(const KlondikeState& s, const ColumnTargets& targets, MoveList& out, int n) const {
   if (s.deckLen == 0) return n;
-  std::uint32_t seen = 0;  // cursors already reached, bit per cursor value
-  std::uint64_t wanted = fitting;  // cards a column or their foundation takes
+  std::uint64_t wanted = targets.fitting();  // cards a column or their foundation takes
   for (int suit = 0; suit < 4; ++suit)
     if (s.found[suit] < 13) wanted |= 1ull << (s.found[suit] * 4 + suit);
+  if (deal_.draw == 1) return addDrawOneTalonMoves(s, wanted, targets, out, n);
+  std::uint32_t seen = 0;  // cursors already reached, bit per cursor value
   int cursor = s.cursor;
   for (int presses = 0; !(seen >> cursor & 1u); ++presses, cursor = pressed(s, cursor)) {
     seen |= 1u << cursor;
-    if (cursor == 0) continue;
-    SolverCard c = s.deck[cursor - 1];
-    if (!(wanted >> c & 1)) continue;
-    if (goesHome(s, c) && n < kMaxMoves)
-      out[n++] = {MoveKind::TalonToFoundation, u8(cursor), 0, u8(presses)};
-    if (n + kColumns <= kMaxMoves)
-      n = addCardTargets(s, fitting, c, {MoveKind::TalonToTableau, u8(cursor), 0, u8(presses)}, out, n);
+    if (cursor == 0 || !(wanted >> s.deck[cursor - 1] & 1)) continue;
+    n = addTalonCardMoves(s, targets, cursor, presses, out, n);
   }
   return n;
 }
@@ -144,21 +153,21 @@ int KlondikeRules::generate(const KlondikeState& s, MoveList& out) const {
     if (s.upLen[a] > 0 && goesHome(s, s.up[a][s.upLen[a] - 1]))
       out[n++] = {MoveKind::TableauToFoundation, u8(a), 0, 0};
   bool mayEmpty = mayEmptyColumn(s);
-  const std::uint64_t fitting = fittingCards(s);
+  const ColumnTargets targets(s);
   for (int a = 0; a < kColumns; ++a) {
     if (s.upLen[a] == 0) continue;
     SolverCard bottom = s.up[a][0];
     if (s.down[a] == 0 && (rankOf(bottom) == kKing || !mayEmpty)) continue;
-    n = addCardTargets(s, fitting, bottom, {MoveKind::TableauToTableau, u8(a), 0, 0}, out, n);
+    n = addCardTargets(targets, bottom, {MoveKind::TableauToTableau, u8(a), 0, 0}, out, n);
   }
   for (int suit = 0; suit < 4; ++suit) {
     if (s.found[suit] == 0) continue;
     SolverCard c = u8((s.found[suit] - 1) * 4 + suit);
     if (isSafeHome(s, c)) continue;  // it would only come straight back
-    n = addCardTargets(s, fitting, c, {MoveKind::FoundationToTableau, u8(suit), 0, 0}, out, n);
+    n = addCardTargets(targets, c, {MoveKind::FoundationToTableau, u8(suit), 0, 0}, out, n);
   }
   if (partialRuns_) n = addPartialRunMoves(s, out, n);
-  return addTalonMoves(s, fitting, out, n);
+  return addTalonMoves(s, targets, out, n);
 }
 
 // Part of a run onto another column; only kings go to empty columns, and no king lies on a card.

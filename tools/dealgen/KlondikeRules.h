@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "tools/dealgen/ColumnTargets.h"
 #include "tools/dealgen/KlondikeMove.h"
 #include "tools/dealgen/KlondikeState.h"
 
@@ -40,10 +41,12 @@ class KlondikeRules {
   void flip(KlondikeState& s, int column) const;
   void takeTalon(KlondikeState& s, int cursor, SolverCard& card) const;
   bool mayEmptyColumn(const KlondikeState& s) const;
-  static std::uint64_t fittingCards(const KlondikeState& s);
-  int addTalonMoves(const KlondikeState& s, std::uint64_t fitting, MoveList& out, int n) const;
-  int addCardTargets(const KlondikeState& s, std::uint64_t fitting, SolverCard c, KlondikeMove base, MoveList& out,
-                     int n) const;
+  int addTalonMoves(const KlondikeState& s, const ColumnTargets& targets, MoveList& out, int n) const;
+  int addDrawOneTalonMoves(const KlondikeState& s, std::uint64_t wanted, const ColumnTargets& targets, MoveList& out,
+                           int n) const;
+  int addTalonCardMoves(const KlondikeState& s, const ColumnTargets& targets, int cursor, int presses, MoveList& out,
+                        int n) const;
+  static int addCardTargets(const ColumnTargets& targets, SolverCard c, KlondikeMove base, MoveList& out, int n);
   int addPartialRunMoves(const KlondikeState& s, MoveList& out, int n) const;
 
   KlondikeDeal deal_;

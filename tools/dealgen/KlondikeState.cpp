@@ -10,6 +10,7 @@ KlondikeDeal makeKlondikeDeal(const std::vector<std::uint8_t>& gameIndices, int 
   for (int j = 0; j < kStockSize; ++j) {
     deal.stockOrder[j] = fromGameIndex(gameIndices[51 - j]);
     deal.stockPosition[deal.stockOrder[j]] = static_cast<std::uint8_t>(j);
+    deal.stockCards |= 1ull << deal.stockOrder[j];
   }
   return deal;
 }

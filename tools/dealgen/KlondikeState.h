@@ -32,6 +32,7 @@ struct KlondikeDeal {
   std::array<SolverCard, 28> columnCards{};
   std::array<SolverCard, kStockSize> stockOrder{};
   std::array<std::uint8_t, 52> stockPosition{};  // card -> its place in stockOrder
+  std::uint64_t stockCards = 0;                   // bit per card dealt to the stock
   int draw = 1;
 };
 
