@@ -12,7 +12,8 @@ struct SdlConfig {
   int width = 720;
   int height = 1280;
   bool vsync = true;
-  // Sprites not registered by code are loaded from <spriteFolder>/<name>.png on first use.
+  // Sprites neither given by code nor in the sprite source are loaded from
+  // <spriteFolder>/<name>.png on first use.
   std::string spriteFolder = "data/sprites";
   // Fonts: the packaged ones of these names once given (SdlRenderer::addFont), else the files.
   std::string fontName = "DejaVuSans";
