@@ -4,12 +4,30 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
+#include "engine/routine/Wait.h"
 #include "engine/services/PlatformServices.h"
 #include "services/GameServiceController.h"
 #include "services/GameServiceLeaderBoard.h"
+#include "shell/DataGameManager.h"
+#include "shell/FlashPage.h"
 #include "solitaire_play/SOLDataManager.h"
 
 namespace app {
+namespace {
+
+// Klondike's data reads the deal library when it is first made, so it is not made at start-up:
+// the submitter goes to it once the play scene first shows Klondike, which makes it anyway.
+bool showsKlondike(const eng::Engine& engine) {
+  return engine.sceneName() == VOK::FlashPage::ScenePlay &&
+         VOK::DataGameManager::Instance().GetGame() == VOK::Game::SOLITAIRE;
+}
+
+eng::Routine handSubmitterToKlondike(eng::Engine& engine) {
+  while (!showsKlondike(engine)) co_await eng::nextFrame();
+  VOK::SOLITAIRE::SOLDataManager::Instance().SetScoreSubmitter(&LocalServices::submitScore);
+}
+
+}  // namespace
 
 void LocalServices::install(const AppOptions& options) {
   const std::string icon = options.dataFolder + "/" + kIconFile;
@@ -20,7 +38,7 @@ void LocalServices::install(const AppOptions& options) {
 void LocalServices::attach(eng::Engine& engine) {
   eng::PlatformServices::attach(engine);
   VOK::GameServiceLeaderBoard::Install();
-  VOK::SOLITAIRE::SOLDataManager::Instance().SetScoreSubmitter(&LocalServices::submitScore);
+  engine.routines().start(handSubmitterToKlondike(engine));
 }
 
 std::string LocalServices::playerName(const char* user) {

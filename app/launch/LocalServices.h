@@ -23,6 +23,8 @@ class LocalServices {
 
   // The local services over the writable folder, for the player named by $USER.
   static void install(const AppOptions& options);
+  // Delivers due reminders in the engine's frames, makes the leaderboard the menu's, and hands
+  // the high-score submission to Klondike's data when its screen first opens.
   static void attach(eng::Engine& engine);
 
   // user when it is a printable ASCII name of at most kMaxPlayerName characters, else kDefaultPlayer.

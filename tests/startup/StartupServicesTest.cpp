@@ -63,6 +63,14 @@ TEST_F(StartupServicesTest, ANewKlondikeHighScoreReachesTheLeaderboard) {
   ASSERT_NE(LeaderBoardService::Current(), nullptr);
   LeaderBoardService::Current()->SignIn(nullptr);
   ASSERT_TRUE(eng::PlatformServices::leaderboard().isSignedIn());
+  driver_.step(1.0f / 60.0f);
+  driver_.advance(3.0);
+  driver_.advance(1.5);  // the menu's slide-in
+  eng::SceneObject* play = driver_.engine().find("Canvas/Games/Portrait/Klondike/Play");
+  ASSERT_NE(play, nullptr);
+  driver_.tap(*play);
+  driver_.advance(0.1);
+  ASSERT_EQ(driver_.engine().sceneName(), FlashPage::ScenePlay);
 
   SOLDataManager& data = SOLDataManager::Instance();
   const SOLRules rules = data.RulesPlaying();
