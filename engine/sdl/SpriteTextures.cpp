@@ -124,14 +124,17 @@ const SpriteTextures::Sprite* SpriteTextures::get(const std::string& name, float
     const bool tallEnough = e.sprite.height >= height * 0.99f || e.sprite.height >= e.pictureHeight;
     if (e.fixed || (wideEnough && tallEnough)) return &e.sprite;
   }
-  if (missing_.count(name)) return nullptr;
-  auto picture = decode(name);
-  if (!picture) {
-    fail(name, "not found or not a usable picture");
-    return nullptr;
+  if (!missing_.count(name)) {
+    auto picture = decode(name);
+    if (!picture) {
+      fail(name, "not found or not a usable picture");
+    } else if (make(name, std::move(*picture), width, height, false)) {
+      return &entries_[name].sprite;
+    }
   }
-  if (!make(name, std::move(*picture), width, height, false)) return nullptr;
-  return &entries_[name].sprite;
+  // A picture that cannot be made larger is still drawn from the texture it has.
+  it = entries_.find(name);
+  return it == entries_.end() ? nullptr : &it->second.sprite;
 }
 
 std::optional<Vec2> SpriteTextures::pictureSize(const std::string& name) {

@@ -105,6 +105,25 @@ TEST_F(SpriteSourceTest, ALargePictureDrawnSmallKeepsItsSizeAndItsColours) {
   EXPECT_EQ(app_->renderer().spriteSize("big"), (eng::Vec2{1024, 1024}));
 }
 
+TEST_F(SpriteSourceTest, ADrawLargerThanTheTextureDecodesAgainOrKeepsTheTextureItHas) {
+  pictures_["big"] = png(2048, 2048, kRed, kBlue);
+  eng::SceneObject& square = show("big", 100);
+  app_->step(0.016f);
+  const int asked = asked_["big"];
+  square.setSize({700, 700});
+  app_->step(0.016f);
+  EXPECT_GT(asked_["big"], asked);  // decoded again, larger
+
+  pictures_.erase("big");
+  square.setSize({1200, 1200});
+  eng::ScopedLogCapture log;
+  const auto frame = app_->grabFrame();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(pixel(*frame, 100, 640), kRed);
+  EXPECT_EQ(pixel(*frame, 620, 640), kBlue);
+  EXPECT_TRUE(log.contains("Sprite big"));
+}
+
 TEST_F(SpriteSourceTest, ACorruptOrMissingPictureIsLoggedOnceAndFramesGoOn) {
   pictures_["junk"] = {0x89, 'P', 'N', 'G', 1, 2, 3};
   eng::ScopedLogCapture log;
