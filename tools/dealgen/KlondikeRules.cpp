@@ -15,15 +15,6 @@ constexpr int bitCount(std::uint32_t x) {
 }
 }  // namespace
 
-// A card no tableau card can need any more: both cards of the other colour one rank below
-// it are already home (aces and twos always qualify).
-bool KlondikeRules::isSafeHome(const KlondikeState& s, SolverCard c) {
-  int r = rankOf(c);
-  if (r <= 1) return true;
-  int other = isRed(c) ? 0 : 2;
-  return s.found[other] >= r && s.found[other + 1] >= r;
-}
-
 void KlondikeRules::flip(KlondikeState& s, int column) const {
   if (s.upLen[column] != 0 || s.down[column] == 0) return;
   --s.down[column];

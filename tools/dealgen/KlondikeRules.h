@@ -53,6 +53,15 @@ class KlondikeRules {
   bool partialRuns_ = false;
 };
 
+// A card no tableau card can need any more: both cards of the other colour one rank below
+// it are already home (aces and twos always qualify).
+inline bool KlondikeRules::isSafeHome(const KlondikeState& s, SolverCard c) {
+  int r = rankOf(c);
+  if (r <= 1) return true;
+  int other = isRed(c) ? 0 : 2;
+  return s.found[other] >= r && s.found[other + 1] >= r;
+}
+
 template <class Record>
 int KlondikeRules::autoPlay(KlondikeState& s, Record&& record) const {
   int steps = 0;
