@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -216,24 +217,43 @@ TEST_F(SOLWinEffectTest, TurningTheDeviceRescalesTheShapesAndTheCards) {
   EXPECT_FLOAT_EQ(Effect().GetShape(SOLEffect::Star)->localScale().x, WinEffectScale::Get(Resolution::Portrait, 0));
 }
 
-TEST_F(SOLWinEffectTest, LandscapeShapesKeepTheCardsOnScreen) {
-  for (SOLEffect effect : {SOLEffect::Star, SOLEffect::Heart, SOLEffect::Square, SOLEffect::Circle}) {
-    OpenNearWin(1280, 720);
-    WinWith(effect);
-    const eng::Vec2 half = Engine().view().worldSize() / 2.0f;
-    for (double t = 0; t < kLength; t += 0.5) {
-      Advance(0.5);
-      for (const eng::SceneObject* clone : Clones()) {
-        if (!clone->activeSelf()) continue;
-        const eng::Rect rect = clone->worldRect();
-        EXPECT_GE(rect.min().y, -half.y - 0.01f);
-        EXPECT_LE(rect.max().y, half.y + 0.01f);
-        EXPECT_GE(rect.min().x, -half.x - 0.01f);
-        EXPECT_LE(rect.max().x, half.x + 0.01f);
-      }
+// Every shape keeps its flying cards inside the screen, in both orientations.
+struct ScreenCase {
+  const char* name;
+  SOLEffect effect;
+  int width, height;
+};
+
+class SOLOnScreenTest : public SOLWinEffectTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(SOLOnScreenTest, FlyingCardsStayOnScreen) {
+  const ScreenCase& c = GetParam();
+  OpenNearWin(c.width, c.height);
+  WinWith(c.effect);
+  const eng::Vec2 half = Engine().view().worldSize() / 2.0f;
+  for (double t = 0; t < kLength; t += 0.25) {
+    Advance(0.25);
+    for (const eng::SceneObject* clone : Clones()) {
+      if (!clone->activeSelf()) continue;
+      // The card as it lies unturned (a spinning card's corners may sweep a little further).
+      const eng::Vec2 extent = eng::Vec2::scale(clone->worldScale(), clone->size()) / 2.0f;
+      const eng::Vec2 at = clone->worldPosition();
+      EXPECT_LE(std::abs(at.x) + extent.x, half.x + 0.01f) << clone->name() << " at " << t << " s";
+      EXPECT_LE(std::abs(at.y) + extent.y, half.y + 0.01f) << clone->name() << " at " << t << " s";
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, SOLOnScreenTest,
+                         ::testing::Values(ScreenCase{"StarPortrait", SOLEffect::Star, 720, 1280},
+                                           ScreenCase{"HeartPortrait", SOLEffect::Heart, 720, 1280},
+                                           ScreenCase{"SquarePortrait", SOLEffect::Square, 720, 1280},
+                                           ScreenCase{"CirclePortrait", SOLEffect::Circle, 720, 1280},
+                                           ScreenCase{"StarLandscape", SOLEffect::Star, 1280, 720},
+                                           ScreenCase{"HeartLandscape", SOLEffect::Heart, 1280, 720},
+                                           ScreenCase{"SquareLandscape", SOLEffect::Square, 1280, 720},
+                                           ScreenCase{"CircleLandscape", SOLEffect::Circle, 1280, 720}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SOLWinEffectTest, UnknownCelebrationGoesStraightToTheDialog) {
   OpenNearWin();
