@@ -106,6 +106,13 @@ bool IOManager::SaveAll() {
   return false;
 }
 
+bool IOManager::Flush() {
+  const bool handed = SaveAll();
+  if (eng::Platform::prefs().waitIdle()) return handed;
+  eng::log("IOManager: the preferences could not be committed before going idle");
+  return false;
+}
+
 std::string IOManager::ParseKey(const std::string& keyInput) {
   if (const auto it = _parseKeys.find(keyInput); it != _parseKeys.end()) return it->second;
   const std::string keyText = AppSettings::Current().ApplicationIdentifier() +

@@ -37,8 +37,12 @@ class IOManager {
   std::string GetString(const std::string& keyInput, const std::string& defaultValue = "");
   bool HasKey(const std::string& keyInput);
 
-  // Writes the changed entries and commits; false (logged) when the commit failed.
+  // Hands the changed entries to the preference store, which commits them (in the background
+  // for the app's store); false (logged) when the store cannot persist or a commit failed.
   bool SaveAll();
+  // SaveAll, then waits until the store has committed everything: before the app goes to the
+  // background or ends.
+  bool Flush();
 
   std::string ParseKey(const std::string& keyInput);
   static std::string EncryptKey(const std::string& key, const std::string& data);

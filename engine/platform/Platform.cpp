@@ -36,7 +36,8 @@ std::shared_ptr<MemoryPreferenceStore> Platform::useMemoryPrefs() {
 }
 
 void Platform::useSqlitePrefs() {
-  prefsSlot() = std::make_shared<SqlitePreferenceStore>(files().writableFolder() + "/prefs.sqlite");
+  prefsSlot() = std::make_shared<SqlitePreferenceStore>(files().writableFolder() + "/prefs.sqlite",
+                                                        SqlitePreferenceStore::Writes::Background);
 }
 
 }  // namespace eng

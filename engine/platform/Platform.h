@@ -21,7 +21,8 @@ class Platform {
   static void setPrefs(std::shared_ptr<PreferenceStore> prefs);
   // Installs a fresh, empty in-memory store and returns it (tests).
   static std::shared_ptr<MemoryPreferenceStore> useMemoryPrefs();
-  // Installs the persistent store, <writable folder>/prefs.sqlite (the app).
+  // Installs the persistent store, <writable folder>/prefs.sqlite, committing in the background
+  // (the app); the store it replaces first finishes its commits.
   static void useSqlitePrefs();
 };
 

@@ -21,7 +21,10 @@ class PreferenceStore {
   virtual void setString(const std::string& key, const std::string& value) = 0;
 
   // Commits every pending set at once; false (pending sets kept for the next save) on failure.
+  // A store may commit in the background: save() then only hands the sets over.
   virtual bool save() = 0;
+  // Blocks until every save so far is in persistent storage; false when a commit failed.
+  virtual bool waitIdle() { return true; }
 };
 
 }  // namespace eng

@@ -43,7 +43,13 @@ bool insertRow(sqlite3_stmt* stmt, const std::string& key, Kind kind, BindValue 
 
 }  // namespace
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : path_(std::move(path)) {
+SqlitePreferenceStore::SqlitePreferenceStore(std::string path, Writes writes) : path_(std::move(path)) {
+  openOrReplace();
+  if (db_ && writes == Writes::Background)
+    writer_ = std::make_unique<PreferenceWriter>([this](const Values& batch) { return transact(batch); });
+}
+
+void SqlitePreferenceStore::openOrReplace() {
   const OpenResult first = open();
   if (first == OpenResult::Ok) return;
   if (first == OpenResult::Busy) {
@@ -56,7 +62,12 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : path_(std::move
   }
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() { close(); }
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  writer_.reset();
+  close();
+}
+
+bool SqlitePreferenceStore::waitIdle() { return writer_ ? writer_->waitIdle() : true; }
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::open() {
   std::error_code ec;
@@ -112,6 +123,12 @@ bool SqlitePreferenceStore::load() {
 bool SqlitePreferenceStore::commit(const Values& pending) {
   if (pending.empty()) return true;
   if (!db_) return false;
+  if (!writer_) return transact(pending);
+  writer_->submit(pending);
+  return !writer_->failing();
+}
+
+bool SqlitePreferenceStore::transact(const Values& pending) {
   if (!exec("BEGIN IMMEDIATE")) {
     log("Preferences: cannot start saving to " + path_ + ": " + lastError());
     return false;

@@ -26,15 +26,22 @@ int ConsistentGeneration(const SqlitePreferenceStore& store) {
   return generation;
 }
 
-// Child: flushes generation after generation, reporting each finished flush on the pipe.
-[[noreturn]] void FlushForever(const std::string& path, int writeEnd) {
-  SqlitePreferenceStore store(path);
+using Writes = SqlitePreferenceStore::Writes;
+
+// Child: flushes generation after generation, reporting each finished flush on the pipe. With
+// background writes a few saves queue up before the child waits for the writer and reports.
+[[noreturn]] void FlushForever(const std::string& path, Writes writes, int writeEnd) {
+  SqlitePreferenceStore store(path, writes);
   int generation = std::max(ConsistentGeneration(store), 0);
+  const int savesPerReport = writes == Writes::Background ? 3 : 1;
   for (int round = 0; round < 1000000; ++round) {
-    ++generation;
-    for (int i = 0; i < kKeys; ++i) store.setInt(Key(i), generation);
-    store.setString("text", std::to_string(generation) + std::string(300, '.'));
-    if (!store.save()) _exit(2);
+    for (int save = 0; save < savesPerReport; ++save) {
+      ++generation;
+      for (int i = 0; i < kKeys; ++i) store.setInt(Key(i), generation);
+      store.setString("text", std::to_string(generation) + std::string(300, '.'));
+      if (!store.save()) _exit(2);
+    }
+    if (!store.waitIdle()) _exit(4);
     if (write(writeEnd, &generation, sizeof generation) != sizeof generation) _exit(3);
   }
   _exit(0);
@@ -49,7 +56,9 @@ int AwaitFlushes(int readEnd, int count) {
   return generation;
 }
 
-TEST(SqliteKillTest, KilledWhileFlushingLeavesAWholeFlush) {
+class SqliteKillTest : public ::testing::TestWithParam<Writes> {};
+
+TEST_P(SqliteKillTest, KilledWhileFlushingLeavesAWholeFlush) {
   cardolia_test::TestFolder folder;
   const std::string path = folder.file("prefs.sqlite");
   std::mt19937 random(std::random_device{}());
@@ -60,7 +69,7 @@ TEST(SqliteKillTest, KilledWhileFlushingLeavesAWholeFlush) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       close(pipeEnds[0]);
-      FlushForever(path, pipeEnds[1]);
+      FlushForever(path, GetParam(), pipeEnds[1]);
     }
     close(pipeEnds[1]);
     const int acknowledged = AwaitFlushes(pipeEnds[0], 1 + static_cast<int>(random() % 20));
@@ -77,6 +86,9 @@ TEST(SqliteKillTest, KilledWhileFlushingLeavesAWholeFlush) {
     EXPECT_GE(generation, acknowledged) << "a reported flush was lost or half read back";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Writes, SqliteKillTest, ::testing::Values(Writes::OnSave, Writes::Background),
+                         [](const auto& info) { return info.param == Writes::OnSave ? "OnSave" : "Background"; });
 
 }  // namespace
 }  // namespace eng
