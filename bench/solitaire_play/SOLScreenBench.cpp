@@ -1,77 +1,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <fstream>
-#include <memory>
-#include <sstream>
-#include <string>
 
-#include "engine/headless/HeadlessDriver.h"
-#include "engine/platform/LocalFileSystem.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/MemoryPreferenceStore.h"
-#include "engine/platform/Platform.h"
-#include "engine/scene/SceneDocumentJson.h"
-#include "shell/AllGameController.h"
-#include "shell/GameConfig.h"
-#include "shell/ShellControllers.h"
+#include "SOLBenchScreen.h"
 #include "solitaire_play/GameSave.h"
 #include "solitaire_play/SOLGamePlayManager.h"
-#include "solitaire_play/SOLInstanceScope.h"
-#include "solitaire_play/SOLScreenRegistry.h"
-#include "storage/AppSettings.h"
-#include "storage/IOManager.h"
 
 namespace {
 
 using namespace VOK::SOLITAIRE;
-constexpr float kFrame = 1.0f / 60.0f;
-
-eng::SceneDocument Read(const std::string& path) {
-  std::ifstream file(std::string(CARDOLIA_SOURCE_DIR) + "/content/gameplay/" + path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return eng::parseSceneDocument(text.str()).value_or(eng::SceneDocument{});
-}
-
-// The shipped library and settings, an in-memory store and the play scene with the Klondike board.
-struct Screen {
-  std::unique_ptr<VOK::CORE::IOManager> io;
-  std::unique_ptr<SOLInstanceScope> scope;
-  std::unique_ptr<eng::HeadlessDriver> driver;
-
-  Screen() {
-    eng::setLogSink([](std::string_view) {});
-    const std::string data = std::string(CARDOLIA_SOURCE_DIR) + "/data";
-    VOK::CORE::AppSettings::Install(VOK::CORE::AppSettings::Load(data + "/settings.json"));
-    eng::Platform::setFiles(std::make_shared<eng::LocalFileSystem>(data, "/tmp/cardolia-screen-bench"));
-  }
-  // A new process start: with no saved game the screen deals afresh, else it resumes the save.
-  void Open(const GameSave* save = nullptr) {
-    using Key = VOK::GameConfig::KEY_GAME_PLAY_SOLITAIRE;
-    driver.reset();
-    scope.reset();
-    eng::Platform::useMemoryPrefs();
-    io = std::make_unique<VOK::CORE::IOManager>();
-    io->Set(Key::KEY_SOL_FIRST_TIME_TO_PLAY, false, true);
-    if (save) {
-      io->Set(Key::KEY_SOL_DATA_GAME_SAVE, save->ToJson(), true);
-      io->Set(Key::KEY_SOL_GAME_SAVED, true, true);
-    }
-    scope = std::make_unique<SOLInstanceScope>(*io);
-    driver = std::make_unique<eng::HeadlessDriver>(720, 1280);
-    eng::Engine& engine = driver->engine();
-    SOLScreenRegistry::Register(engine.controllers());
-    VOK::ShellControllers::Register(engine.controllers());
-    engine.controllers().add<VOK::AllGameController>("AllGameController");
-    engine.scenes().add("GamePlay", Read("scenes/GamePlay.json"));
-    engine.scenes().add("Solitaire", Read("templates/Solitaire.json"));
-    engine.loadScene("GamePlay");
-    driver->step(kFrame);
-    driver->step(kFrame);
-  }
-  SOLGamePlayManager& Manager() const { return *driver->engine().findComponent<SOLGamePlayManager>(); }
-};
+using bench::kFrame;
+using Screen = bench::SOLBenchScreen;
 
 // One frame while the 28 cards fly out of the stock (the deal takes about 90 frames).
 void BM_FrameWhileDealing(benchmark::State& state) {
