@@ -13,6 +13,7 @@
 #include "app/sdl/SpriteUploader.h"
 #include "engine/content/AssetStore.h"
 #include "engine/http/CurlHttpClient.h"
+#include "engine/platform/Platform.h"
 #include "engine/sdl/SdlApp.h"
 #include "shell/FlashPage.h"
 
@@ -58,5 +59,6 @@ int main(int argc, char** argv) {
   } else {
     status = sdl.run();
   }
+  eng::Platform::prefs().waitIdle();  // the last saves reach the disk before the process ends
   return VOK::FlashPage::LoadError().empty() ? status : kContentFailed;
 }

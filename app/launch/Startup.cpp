@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneDocumentJson.h"
+#include "storage/IOManager.h"
 
 namespace app {
 
@@ -37,6 +38,8 @@ bool Startup::startEngine(eng::Engine& engine) {
     return false;
   }
   LocalServices::attach(engine);
+  // The system may end a backgrounded app without warning: everything saved so far goes to disk.
+  engine.onWillEnterBackground.add([] { VOK::CORE::IOManager::Instance().Flush(); });
   engine.scenes().add(kSplashScene, std::move(*document));
   engine.loadScene(kSplashScene);
   return true;

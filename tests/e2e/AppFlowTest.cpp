@@ -43,8 +43,21 @@ class AppFlowTest : public ::testing::TestWithParam<Window> {
     app.expectPicture(board);
   }
 
+  // The back key leaves a board for the menu. The Klondike board first closes a dialog that is
+  // open (its first-run rules choice) and then asks in its exit popup, whose Yes is tapped.
   void backToMenu(AppSession& app) {
-    app.send({{"cmd", "back"}});
+    const std::string exitYes = "MainCanvas/Solitaire/SOLPopups/ExitPopup/Window/Panel/Yes";
+    for (int press = 0; press < 3; ++press) {
+      app.send({{"cmd", "back"}});
+      app.send({{"cmd", "advance"}, {"seconds", 0.6}, {"frame", 0.1}});
+      const json state = app.state();
+      if (state["scene"] == state["shell"]["sceneMenu"]) break;
+      const json* yes = AppSession::findObject(state, exitYes);
+      if (yes && (*yes)["visible"].get<bool>() && (*yes)["rect"][2].get<double>() > 1.0) {  // shown, not shrunk away
+        app.send({{"cmd", "tap"}, {"object", exitYes}});
+        break;
+      }
+    }
     app.send({{"cmd", "advanceUntil"}, {"target", "menu"}, {"timeout", 5}});
     app.send({{"cmd", "advance"}, {"seconds", 1.5}, {"frame", 0.1}});  // the menu's slide-in
     const json state = app.state();

@@ -37,7 +37,17 @@ class StartupFlowTest : public StartupFixture, public ::testing::WithParamInterf
     eng::SceneObject* built = AllGameController::CurrentInstance()->GamePlaying();
     ASSERT_NE(built, nullptr);
     EXPECT_EQ(built->name(), board);
-    driver_->pressBack();
+    // Back closes an open dialog first; the Klondike board then asks in its exit popup.
+    const std::string exitYes = "MainCanvas/Solitaire/SOLPopups/ExitPopup/Window/Panel/Yes";
+    for (int press = 0; press < 3 && engine.sceneName() != FlashPage::SceneMenu; ++press) {
+      driver_->pressBack();
+      driver_->advance(0.6);
+      eng::SceneObject* yes = engine.find(exitYes);
+      if (yes && yes->activeInHierarchy() && yes->worldRect().width > 0.1f) {  // shown, not shrunk away
+        driver_->tap(*yes);
+        break;
+      }
+    }
     driver_->advance(1.5);
     EXPECT_EQ(engine.sceneName(), FlashPage::SceneMenu);
   }
