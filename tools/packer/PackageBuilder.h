@@ -10,13 +10,13 @@ namespace packer {
 
 // Builds one package's zip archive: its package.json, its scene documents and templates (each
 // checked to be a scene document whose sprites all exist in the art), and the shared assets the
-// spec asks for. PNG and WAV files are stored, documents deflated.
+// package.json asks for. PNG and WAV files are stored, documents deflated.
 class PackageBuilder {
  public:
   struct Inputs {
     std::string contentFolder;  // content/<package>
     std::string name;           // "gameplay"
-    std::string fontFolder;     // where the spec's fonts are
+    std::string fontFolder;     // where the fonts named in package.json are
     const ArtManifest* art = nullptr;
   };
   struct Result {
