@@ -308,6 +308,10 @@ bool SOLGamePlayManager::CheckWin() {
     if (deck.GetSizeCardComplete(static_cast<SOLCompletePosition>(p)) < 13) return false;
   if (Hooks.StopAutoHint) Hooks.StopAutoHint();
   _isWin = true;
+  // A won board has nothing left to finish or to take back: its cards go into the celebration.
+  ListStepUndo.clear();
+  UpdateUndoButton();
+  if (_AutoDoneButton) _AutoDoneButton->setActive(false);
   SOLDataManager& data = SOLDataManager::Instance();
   const std::uint64_t seconds = data.GetTimeCount(0);
   data.AddScore(seconds <= 100 ? 500 : seconds <= 200 ? 400 : seconds <= 300 ? 300 : 0);

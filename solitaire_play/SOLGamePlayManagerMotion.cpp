@@ -259,7 +259,7 @@ void SOLGamePlayManager::UpdateUndoButton() {
 
 void SOLGamePlayManager::CheckAutoDone() {
   if (!_AutoDoneButton) return;
-  bool allUp = CardInDeck.empty();
+  bool allUp = !_isWin && CardInDeck.empty();
   for (const auto& column : CardStay)
     for (const Object* card : column) allUp = allUp && ObjectIsFlip(card);
   _AutoDoneButton->setActive(allUp);

@@ -57,6 +57,10 @@ class SOLScriptedGameTest : public SOLScreenTest {
     EXPECT_EQ(Engine().findComponent<SOLWinEffect>()->GetClones().size(), 52u) << "deal " << n;
     EXPECT_EQ(Data().GetStepCount(), 0) << "the stored game is cleared at the win";
     EXPECT_FALSE(Data().GetGameSaved());
+    // Nothing is left to finish or to take back.
+    EXPECT_FALSE(Manager().GetAutoDoneButton()->activeSelf()) << "deal " << n;
+    EXPECT_TRUE(Manager().ListStepUndo.empty()) << "deal " << n;
+    EXPECT_FALSE(Manager().GetUndoButton()->button()->interactable()) << "deal " << n;
   }
 };
 
