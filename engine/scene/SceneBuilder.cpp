@@ -5,55 +5,55 @@
 namespace eng {
 namespace {
 
-void applyWidgets(SceneObject& object, const ObjectSpec& spec) {
-  object.setSprite(spec.sprite);
-  object.setTint(spec.tint);
-  if (spec.drawOrder) object.setDrawOrder(*spec.drawOrder);
-  object.setHitTest(spec.hitTest);
-  if (spec.button) object.addButton().setInteractable(*spec.button);
-  if (spec.text) {
+void applyWidgets(SceneObject& object, const ObjectSpec& desc) {
+  object.setSprite(desc.sprite);
+  object.setTint(desc.tint);
+  if (desc.drawOrder) object.setDrawOrder(*desc.drawOrder);
+  object.setHitTest(desc.hitTest);
+  if (desc.button) object.addButton().setInteractable(*desc.button);
+  if (desc.text) {
     Text& text = object.addText();
-    text.setValue(spec.text->value);
-    text.setFontSize(spec.text->size);
-    text.setColor(spec.text->color);
-    text.setAlign(spec.text->align);
-    text.setBold(spec.text->bold);
+    text.setValue(desc.text->value);
+    text.setFontSize(desc.text->size);
+    text.setColor(desc.text->color);
+    text.setAlign(desc.text->align);
+    text.setBold(desc.text->bold);
   }
-  if (spec.fill) {
+  if (desc.fill) {
     FillBar& fill = object.addFillBar();
-    fill.setAmount(spec.fill->amount);
-    fill.setDirection(spec.fill->direction);
+    fill.setAmount(desc.fill->amount);
+    fill.setDirection(desc.fill->direction);
   }
 }
 
 }  // namespace
 
 void SceneBuilder::build(Engine& engine, const SceneDocument& document) {
-  for (const ObjectSpec& spec : document.objects) buildObject(engine, spec, nullptr);
+  for (const ObjectSpec& desc : document.objects) buildObject(engine, desc, nullptr);
 }
 
-SceneObject& SceneBuilder::buildObject(Engine& engine, const ObjectSpec& spec, SceneObject* parent) {
-  SceneObject& object = engine.createObject(spec.name, parent);
-  object.setLocalPosition(spec.position);
-  object.setLocalScale(spec.scale);
-  object.setLocalRotation(spec.rotation);
-  object.setSize(spec.size);
-  object.setAnchor(spec.anchor);
-  object.setStretch(spec.stretch);
-  object.setCanvas(spec.canvas);
-  object.setActive(spec.active);
-  applyWidgets(object, spec);
-  if (!spec.portrait.empty()) object.setLayout(Orientation::Portrait, spec.portrait);
-  if (!spec.landscape.empty()) object.setLayout(Orientation::Landscape, spec.landscape);
+SceneObject& SceneBuilder::buildObject(Engine& engine, const ObjectSpec& desc, SceneObject* parent) {
+  SceneObject& object = engine.createObject(desc.name, parent);
+  object.setLocalPosition(desc.position);
+  object.setLocalScale(desc.scale);
+  object.setLocalRotation(desc.rotation);
+  object.setSize(desc.size);
+  object.setAnchor(desc.anchor);
+  object.setStretch(desc.stretch);
+  object.setCanvas(desc.canvas);
+  object.setActive(desc.active);
+  applyWidgets(object, desc);
+  if (!desc.portrait.empty()) object.setLayout(Orientation::Portrait, desc.portrait);
+  if (!desc.landscape.empty()) object.setLayout(Orientation::Landscape, desc.landscape);
   object.applyLayout(engine.view().orientation());
-  for (const ObjectSpec& child : spec.children) buildObject(engine, child, &object);
-  for (const ControllerSpec& controller : spec.controllers) {
+  for (const ObjectSpec& child : desc.children) buildObject(engine, child, &object);
+  for (const ControllerSpec& controller : desc.controllers) {
     if (auto component = engine.controllers().make(controller.type, controller.params)) {
       component->setEnabled(controller.enabled);
       object.attachComponent(std::move(component));
     }
   }
-  if (spec.persistent && !parent) object.markPersistent();
+  if (desc.persistent && !parent) object.markPersistent();
   return object;
 }
 

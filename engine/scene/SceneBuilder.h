@@ -11,7 +11,7 @@ class SceneObject;
 class SceneBuilder {
  public:
   static void build(Engine& engine, const SceneDocument& document);
-  static SceneObject& buildObject(Engine& engine, const ObjectSpec& spec, SceneObject* parent);
+  static SceneObject& buildObject(Engine& engine, const ObjectSpec& desc, SceneObject* parent);
 };
 
 }  // namespace eng

@@ -105,16 +105,16 @@ ObjectLayout readLayout(const Reader& r, const json& j) {
   return layout;
 }
 
-void readWidgets(const Reader& r, const json& j, ObjectSpec& spec) {
-  r.text(j, "sprite", spec.sprite);
-  r.color(j, "tint", spec.tint);
+void readWidgets(const Reader& r, const json& j, ObjectSpec& desc) {
+  r.text(j, "sprite", desc.sprite);
+  r.color(j, "tint", desc.tint);
   if (j.contains("drawOrder")) {
-    if (j["drawOrder"].is_number_integer()) spec.drawOrder = j["drawOrder"].get<int>();
+    if (j["drawOrder"].is_number_integer()) desc.drawOrder = j["drawOrder"].get<int>();
     else r.wrong("drawOrder");
   }
-  r.flag(j, "hitTest", spec.hitTest);
+  r.flag(j, "hitTest", desc.hitTest);
   bool interactable = true;
-  if (r.flag(j, "button", interactable)) spec.button = interactable;
+  if (r.flag(j, "button", interactable)) desc.button = interactable;
   if (j.contains("text")) {
     const json& t = j["text"];
     if (t.is_object()) {
@@ -125,7 +125,7 @@ void readWidgets(const Reader& r, const json& j, ObjectSpec& spec) {
       r.color(t, "color", text.color);
       if (r.text(t, "align", align)) text.align = alignOf(align);
       r.flag(t, "bold", text.bold);
-      spec.text = text;
+      desc.text = text;
     } else {
       r.wrong("text");
     }
@@ -137,14 +137,14 @@ void readWidgets(const Reader& r, const json& j, ObjectSpec& spec) {
       std::string direction;
       r.number(f, "amount", fill.amount);
       if (r.text(f, "direction", direction) && direction == "bottomToTop") fill.direction = FillDirection::BottomToTop;
-      spec.fill = fill;
+      desc.fill = fill;
     } else {
       r.wrong("fill");
     }
   }
 }
 
-void readControllers(const Reader& r, const json& j, ObjectSpec& spec) {
+void readControllers(const Reader& r, const json& j, ObjectSpec& desc) {
   if (!j.contains("controllers")) return;
   if (!j["controllers"].is_array()) {
     r.wrong("controllers");
@@ -158,38 +158,38 @@ void readControllers(const Reader& r, const json& j, ObjectSpec& spec) {
     }
     if (c.contains("params")) controller.params = c["params"];
     r.flag(c, "enabled", controller.enabled);
-    spec.controllers.push_back(std::move(controller));
+    desc.controllers.push_back(std::move(controller));
   }
 }
 
 ObjectSpec readObject(const json& j, const std::string& parentPath) {
-  ObjectSpec spec;
-  if (j.contains("name") && j["name"].is_string()) spec.name = j["name"].get<std::string>();
-  const Reader r(parentPath.empty() ? spec.name : parentPath + "/" + spec.name);
-  r.vec2(j, "position", spec.position);
-  r.scale(j, "scale", spec.scale);
-  r.rotation(j, "rotation", spec.rotation);
-  r.vec2(j, "size", spec.size);
-  r.vec2(j, "anchor", spec.anchor);
-  r.flag(j, "stretch", spec.stretch);
-  r.flag(j, "canvas", spec.canvas);
-  r.flag(j, "active", spec.active);
-  r.flag(j, "persistent", spec.persistent);
-  readWidgets(r, j, spec);
-  if (j.contains("portrait")) spec.portrait = readLayout(r, j["portrait"]);
-  if (j.contains("landscape")) spec.landscape = readLayout(r, j["landscape"]);
-  readControllers(r, j, spec);
+  ObjectSpec desc;
+  if (j.contains("name") && j["name"].is_string()) desc.name = j["name"].get<std::string>();
+  const Reader r(parentPath.empty() ? desc.name : parentPath + "/" + desc.name);
+  r.vec2(j, "position", desc.position);
+  r.scale(j, "scale", desc.scale);
+  r.rotation(j, "rotation", desc.rotation);
+  r.vec2(j, "size", desc.size);
+  r.vec2(j, "anchor", desc.anchor);
+  r.flag(j, "stretch", desc.stretch);
+  r.flag(j, "canvas", desc.canvas);
+  r.flag(j, "active", desc.active);
+  r.flag(j, "persistent", desc.persistent);
+  readWidgets(r, j, desc);
+  if (j.contains("portrait")) desc.portrait = readLayout(r, j["portrait"]);
+  if (j.contains("landscape")) desc.landscape = readLayout(r, j["landscape"]);
+  readControllers(r, j, desc);
   if (j.contains("children")) {
     if (j["children"].is_array()) {
       for (const auto& child : j["children"]) {
-        if (child.is_object()) spec.children.push_back(readObject(child, r.where()));
+        if (child.is_object()) desc.children.push_back(readObject(child, r.where()));
         else r.wrong("children");
       }
     } else {
       r.wrong("children");
     }
   }
-  return spec;
+  return desc;
 }
 
 }  // namespace
