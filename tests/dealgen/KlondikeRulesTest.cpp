@@ -50,5 +50,41 @@ TEST(KlondikeRules, PartOfARunMovesOnlyWhenAskedFor) {
   EXPECT_EQ(s.up[1][1], solverCard(6, 0));
 }
 
+int talonToTableauMoves(const KlondikeRules& rules, const KlondikeState& s) {
+  MoveList moves;
+  int n = rules.generate(s, moves), count = 0;
+  for (int i = 0; i < n; ++i) count += moves[i].kind == MoveKind::TalonToTableau;
+  return count;
+}
+
+// Column 0 holds one face-down card under `runBottom`, column 1 the six of hearts; the
+// stock (aces to sixes) has both black fives, which fit on the six.
+KlondikeState lazyBoard(const KlondikeDeal& deal, SolverCard runBottom) {
+  KlondikeState s = initialState(deal);
+  s.down.fill(0);
+  s.upLen.fill(0);
+  s.down[0] = 1;
+  s.up[0][0] = runBottom;
+  s.upLen[0] = 1;
+  s.up[1][0] = solverCard(5, 3);
+  s.upLen[1] = 1;
+  return s;
+}
+
+TEST(KlondikeRules, LazyPlaysWaitForARunThatCouldFollow) {
+  KlondikeDeal deal = makeKlondikeDeal(testing::easyDeal(), 1);
+  KlondikeRules eager(deal), lazy(deal);
+  lazy.setLazyPlays(true);
+  const KlondikeState blocked = lazyBoard(deal, solverCard(8, 0));  // nine of spades: nothing lower
+  EXPECT_EQ(talonToTableauMoves(eager, blocked), 2);
+  EXPECT_EQ(talonToTableauMoves(lazy, blocked), 0);
+  const KlondikeState direct = lazyBoard(deal, solverCard(3, 3));  // four of hearts fits a black five
+  EXPECT_EQ(talonToTableauMoves(lazy, direct), 2);
+  const KlondikeState chained = lazyBoard(deal, solverCard(2, 0));  // three of spades, over a red four
+  EXPECT_EQ(talonToTableauMoves(lazy, chained), 2);
+  const KlondikeState wrongColour = lazyBoard(deal, solverCard(3, 0));  // four of spades never fits a black five
+  EXPECT_EQ(talonToTableauMoves(lazy, wrongColour), 0);
+}
+
 }  // namespace
 }  // namespace dealgen

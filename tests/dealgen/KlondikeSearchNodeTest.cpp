@@ -29,7 +29,8 @@ void expectChildrenPackedWhole(int draw, bool withCursor) {
                    EXPECT_EQ(p.w, whole.w);
                    open.push_back(child);
                    ++checked;
-                 });
+                 },
+                 [](std::uint64_t) {});
   }
   EXPECT_GT(checked, 300);
 }

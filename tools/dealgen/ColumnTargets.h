@@ -17,6 +17,8 @@ class ColumnTargets {
   // kings while a column is empty.
   std::uint64_t fitting() const { return fitting_; }
   bool takes(SolverCard c) const { return fitting_ >> c & 1; }
+  // Keeps only the cards in `cards` as ones a column takes.
+  void restrict(std::uint64_t cards) { fitting_ &= cards; }
   // Calls emit(column) for each column card `c` may go to, left to right; of the empty
   // columns, which are all alike, only the first.
   template <class Emit>

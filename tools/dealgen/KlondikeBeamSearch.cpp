@@ -35,7 +35,8 @@ void KlondikeBeamSearch::expand(const KlondikeRules& rules, std::uint32_t index,
     levels_[static_cast<std::size_t>(steps)].push_back(
         {packed, hash, index, m.pack(), static_cast<std::uint16_t>(steps), workLeft(weights_, child, rules.deal())});
   };
-  forEachChild(rules, s, node.state, true, node.steps, index, goal, add);
+  forEachChild(rules, s, node.state, true, node.steps, index, goal, add,
+               [this](std::uint64_t hash) { table_.prefetch(hash); });
 }
 
 BeamResult KlondikeBeamSearch::search(const KlondikeRules& rules, const SearchWeights& weights, int width, int bound,

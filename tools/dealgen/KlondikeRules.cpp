@@ -138,6 +138,23 @@ int KlondikeRules::addTalonMoves(const KlondikeState& s, const ColumnTargets& ta
   return n;
 }
 
+// The cards a movable run of the tableau could come to lie on, directly or over a chain of
+// cards between: any higher card whose colour alternates to it.
+std::uint64_t KlondikeRules::coverable(const KlondikeState& s, bool mayEmpty) {
+  std::uint64_t cards = 0;
+  for (int a = 0; a < kColumns; ++a) {
+    if (s.upLen[a] == 0) continue;
+    SolverCard bottom = s.up[a][0];
+    if (s.down[a] == 0 && (rankOf(bottom) == kKing || !mayEmpty)) continue;
+    bool red = isRed(bottom);
+    for (int r = rankOf(bottom) + 1; r <= kKing; ++r) {
+      red = !red;
+      cards |= (red ? 0xcull : 0x3ull) << (4 * r);
+    }
+  }
+  return cards;
+}
+
 int KlondikeRules::generate(const KlondikeState& s, MoveList& out) const {
   int n = 0;
   for (int a = 0; a < kColumns; ++a)
@@ -145,6 +162,8 @@ int KlondikeRules::generate(const KlondikeState& s, MoveList& out) const {
       out[n++] = {MoveKind::TableauToFoundation, u8(a), 0, 0};
   bool mayEmpty = mayEmptyColumn(s);
   const ColumnTargets targets(s);
+  ColumnTargets plays = targets;  // for cards from the foundation and the talon
+  if (lazy_) plays.restrict(coverable(s, mayEmpty));
   for (int a = 0; a < kColumns; ++a) {
     if (s.upLen[a] == 0) continue;
     SolverCard bottom = s.up[a][0];
@@ -155,10 +174,10 @@ int KlondikeRules::generate(const KlondikeState& s, MoveList& out) const {
     if (s.found[suit] == 0) continue;
     SolverCard c = u8((s.found[suit] - 1) * 4 + suit);
     if (isSafeHome(s, c)) continue;  // it would only come straight back
-    n = addCardTargets(targets, c, {MoveKind::FoundationToTableau, u8(suit), 0, 0}, out, n);
+    n = addCardTargets(plays, c, {MoveKind::FoundationToTableau, u8(suit), 0, 0}, out, n);
   }
   if (partialRuns_) n = addPartialRunMoves(s, out, n);
-  return addTalonMoves(s, targets, out, n);
+  return addTalonMoves(s, plays, out, n);
 }
 
 // Part of a run onto another column; only kings go to empty columns, and no king lies on a card.

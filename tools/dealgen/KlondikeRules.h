@@ -34,6 +34,10 @@ class KlondikeRules {
   // Cursor after one stock press.
   int pressed(const KlondikeState& s, int cursor) const;
   const KlondikeDeal& deal() const { return deal_; }
+  // Under draw one with every stock turn alike, a card only needs to leave the talon or the
+  // foundation for the tableau when a run will come to lie on it: until then it can wait
+  // where it is. `lazy` generates such plays only while a movable run could follow.
+  void setLazyPlays(bool lazy) { lazy_ = lazy; }
 
  private:
   static bool isSafeHome(const KlondikeState& s, SolverCard c);
@@ -46,11 +50,13 @@ class KlondikeRules {
                            int n) const;
   int addTalonCardMoves(const KlondikeState& s, const ColumnTargets& targets, int cursor, int presses, MoveList& out,
                         int n) const;
+  static std::uint64_t coverable(const KlondikeState& s, bool mayEmpty);
   static int addCardTargets(const ColumnTargets& targets, SolverCard c, KlondikeMove base, MoveList& out, int n);
   int addPartialRunMoves(const KlondikeState& s, MoveList& out, int n) const;
 
   KlondikeDeal deal_;
   bool partialRuns_ = false;
+  bool lazy_ = false;
 };
 
 // A card no tableau card can need any more: both cards of the other colour one rank below

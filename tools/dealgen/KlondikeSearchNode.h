@@ -1,6 +1,8 @@
 #pragma once
 #include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <new>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -63,33 +65,52 @@ inline bool mayAutoPlay(const KlondikeState& child, const KlondikeMove& m, unsig
 
 // Calls add(child, move, steps, packed, hash) for each child of board `s` (node `index`,
 // packed as `packed`, reached in `steps`, its forced home moves made) that may still beat
-// the goal; a child with nothing face down and no stock becomes the goal.
-template <class Add>
+// the goal; a child with nothing face down and no stock becomes the goal. All children are
+// made and `prefetch(hash)` is called for each before the first add, so the table lookups
+// of one board overlap instead of waiting on memory one by one.
+template <class Add, class Prefetch>
 void forEachChild(const KlondikeRules& rules, const KlondikeState& s, const PackedState& packed, bool withCursor,
-                  int steps, std::uint32_t index, SearchGoal& goal, Add&& add) {
+                  int steps, std::uint32_t index, SearchGoal& goal, Add&& add, Prefetch&& prefetch) {
+  struct Child {
+    KlondikeState state;
+    PackedState packed;
+    std::uint64_t hash;
+    int steps;
+    int move;
+  };
   MoveList moves;
   const int n = rules.generate(s, moves);
   const int draw = rules.deal().draw;
   PackedColumns columns;
   packedColumns(packed, columns);
+  // Raw room for the children: value-initialising kMaxMoves boards would cost more than the search.
+  alignas(Child) std::byte room[sizeof(Child) * kMaxMoves];
+  Child* children = reinterpret_cast<Child*>(room);
+  int kept = 0;
   for (int i = 0; i < n; ++i) {
-    KlondikeState child = s;
-    rules.apply(child, moves[i]);
+    Child& c = *::new (&children[kept]) Child{s, {}, 0, 0, 0};
+    rules.apply(c.state, moves[i]);
     unsigned changed = changedColumns(moves[i]);
-    int childSteps = steps + moves[i].steps();
-    if (mayAutoPlay(child, moves[i], changed))
-      childSteps += rules.autoPlay(child, [&changed](const KlondikeMove& m) {
+    c.steps = steps + moves[i].steps();
+    if (mayAutoPlay(c.state, moves[i], changed))
+      c.steps += rules.autoPlay(c.state, [&changed](const KlondikeMove& m) {
         if (m.kind == MoveKind::TableauToFoundation) changed |= 1u << m.from;
       });
-    int bound = childSteps + stepsLowerBound(child, draw);
+    int bound = c.steps + stepsLowerBound(c.state, draw);
     if (bound >= goal.steps) continue;
-    if (isTriviallyWon(child)) {
+    if (isTriviallyWon(c.state)) {
       goal = {index, moves[i], bound, true};
       continue;
     }
-    PackedState childPacked;
-    std::uint64_t hash = packChild(child, columns, changed, childPacked, withCursor);
-    add(child, moves[i], childSteps, childPacked, hash);
+    c.hash = packChild(c.state, columns, changed, c.packed, withCursor);
+    c.move = i;
+    prefetch(c.hash);
+    ++kept;
+  }
+  for (int k = 0; k < kept; ++k) {
+    const Child& c = children[k];
+    if (c.steps + stepsLowerBound(c.state, draw) >= goal.steps) continue;  // a sibling became the goal
+    add(c.state, moves[c.move], c.steps, c.packed, c.hash);
   }
 }
 

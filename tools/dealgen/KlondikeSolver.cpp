@@ -45,7 +45,8 @@ void KlondikeSolver::expand(const KlondikeRules& rules, std::uint32_t index, Sea
     nodes_.push_back({packed, hash, index, m.pack(), static_cast<std::uint16_t>(steps), 0});
     push(static_cast<std::uint32_t>(nodes_.size() - 1), priority(child, steps));
   };
-  forEachChild(rules, s, node.state, withCursor_, node.steps, index, goal, add);
+  forEachChild(rules, s, node.state, withCursor_, node.steps, index, goal, add,
+               [this](std::uint64_t hash) { table_.prefetch(hash); });
 }
 
 void KlondikeSolver::reset() {
@@ -124,12 +125,14 @@ KlondikeSolver::Run KlondikeSolver::solveByPortfolio(const KlondikeRules& rules,
   // Under draw one every turn of the stock can be reached from every other, so the cursor
   // does not decide whether a board can be won: merging those boards shrinks the search.
   withCursor_ = draw_ != 1;
+  KlondikeRules lazy = rules;
+  lazy.setLazyPlays(draw_ == 1 && options_.lazyPlays);
   if (options_.portfolio.empty()) return {};
   for (std::int64_t slice = options_.firstSlice;; slice *= options_.sliceGrowth) {
     for (const SearchWeights& w : options_.portfolio) {
       std::int64_t left = options_.maxExpansions - expansions;
       if (left <= 0 || outOfTime()) return {};
-      Run run = search(rules, w, std::min(slice, left), options_.maxSteps + 1, expansions);
+      Run run = search(lazy, w, std::min(slice, left), options_.maxSteps + 1, expansions);
       if (run.solved) return run;
       if (run.exhausted) {
         exhausted = true;

@@ -23,6 +23,9 @@ struct KlondikeSolverOptions {
   // `sliceGrowth` per round until the budget is spent. Search times are heavy-tailed and
   // differ between weightings, so short restarts solve more deals than one long search.
   std::vector<SearchWeights> portfolio = defaultPortfolio();
+  // Under draw one the greedy searches play talon and foundation cards to the tableau only
+  // while a run could follow them there (see KlondikeRules::setLazyPlays).
+  bool lazyPlays = true;
   std::int64_t firstSlice = 4000;
   int sliceGrowth = 6;
   // Once solved: beams of doubling width, from `firstBeamWidth` or twice the beam that

@@ -13,6 +13,8 @@ class TranspositionTable {
   bool improve(std::uint64_t key, std::uint16_t steps);
   // The steps recorded for `key`, or 0xffff.
   std::uint16_t steps(std::uint64_t key) const;
+  // Starts loading the slot of `key` into the cache ahead of a lookup.
+  void prefetch(std::uint64_t key) const { __builtin_prefetch(&entries_[static_cast<std::size_t>(key >> 17) & mask_]); }
   std::size_t size() const { return size_; }
   void clear();
 
