@@ -35,13 +35,13 @@ bool KlondikeSolver::outOfTime() const {
 
 void KlondikeSolver::expand(const KlondikeRules& rules, std::uint32_t index, SearchGoal& goal) {
   const SearchNode node = nodes_[index];
-  if (table_.steps(node.hash) < node.steps) return;  // reached more cheaply since
+  if (options_.reexpand && table_.steps(node.hash) < node.steps) return;  // reached more cheaply since
   KlondikeState s;
   unpackState(node.state, rules.deal(), s);
   if (node.steps + stepsLowerBound(s, draw_) >= goal.steps) return;
   auto add = [&](const KlondikeState& child, const KlondikeMove& m, int steps, const PackedState& packed,
                  std::uint64_t hash) {
-    if (!table_.improve(hash, static_cast<std::uint16_t>(steps))) return;
+    if (!table_.improve(hash, options_.reexpand ? static_cast<std::uint16_t>(steps) : 0)) return;
     nodes_.push_back({packed, hash, index, m.pack(), static_cast<std::uint16_t>(steps), 0});
     push(static_cast<std::uint32_t>(nodes_.size() - 1), priority(child, steps));
   };
@@ -164,7 +164,25 @@ KlondikeSolveResult KlondikeSolver::solve(const KlondikeDeal& deal) {
   return result;
 }
 
-std::vector<SearchWeights> KlondikeSolverOptions::defaultPortfolio() {
+KlondikeSolverOptions KlondikeSolverOptions::forDraw(int draw) {
+  KlondikeSolverOptions o;
+  if (draw == 1) return o;
+  // Under draw three the stock weights mislead the beams, and a wide beam solves the hard
+  // deals for fewer expansions than the greedy searches.
+  o.solvingBeams = {100, 400, 3200};
+  o.beamWeights = {0, 3, 3, 0, 1, 0, 1};
+  o.portfolio = drawThreePortfolio();
+  o.firstSlice = 4000;
+  o.sliceGrowth = 6;
+  return o;
+}
+
+// Each of these solves deals the others miss within their slice.
+std::vector<SearchWeights> KlondikeSolverOptions::drawOnePortfolio() {
+  return {{1, 6, 6, 3, 0, 6}, {2, 3, 3, 2, 0, 4}, {1, 5, 5, 1, 2, 2, 1}};
+}
+
+std::vector<SearchWeights> KlondikeSolverOptions::drawThreePortfolio() {
   return {{2, 3, 3, 2, 0, 4}, {1, 4, 4, 1, 3, 4}, {1, 6, 6, 3, 0, 6}, {1, 3, 3, 2, 0, 3},
           {1, 3, 1, 1, 3, 4}, {1, 3, 3, 0, 0, 4}, {1, 4, 4, 1, 0, 4}};
 }

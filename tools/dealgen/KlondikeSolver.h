@@ -14,20 +14,23 @@
 namespace dealgen {
 
 struct KlondikeSolverOptions {
-  std::int64_t maxExpansions = 800000;  // the deterministic budget per deal
+  std::int64_t maxExpansions = 300000;  // the deterministic budget per deal
   double maxSeconds = 0;                // an additional wall-clock budget; 0 = none
   // First beams of these widths: cheap, and their solutions are short.
-  std::vector<int> solvingBeams{400, 3000};
-  SearchWeights beamWeights{0, 3, 3, 1, 0, 1, 1};
+  std::vector<int> solvingBeams{100, 400};
+  SearchWeights beamWeights{0, 3, 3, 1, 1, 1, 1};
   // Then greedy searches tried in turn, each for a slice of expansions; the slices grow by
   // `sliceGrowth` per round until the budget is spent. Search times are heavy-tailed and
   // differ between weightings, so short restarts solve more deals than one long search.
-  std::vector<SearchWeights> portfolio = defaultPortfolio();
+  std::vector<SearchWeights> portfolio = drawOnePortfolio();
+  std::int64_t firstSlice = 12500;
+  int sliceGrowth = 4;
   // Under draw one the greedy searches play talon and foundation cards to the tableau only
   // while a run could follow them there (see KlondikeRules::setLazyPlays).
   bool lazyPlays = true;
-  std::int64_t firstSlice = 4000;
-  int sliceGrowth = 6;
+  // Whether a greedy search expands a board again when it meets it in fewer steps. Those
+  // searches hunt for any solution (the beams shorten it after), so once is enough.
+  bool reexpand = false;
   // Once solved: beams of doubling width, from `firstBeamWidth` or twice the beam that
   // solved, each bounded by the best length so far, within `shorteningExpansions`.
   std::int64_t shorteningExpansions = 60000;
@@ -35,7 +38,10 @@ struct KlondikeSolverOptions {
   int maxSteps = 255;
   bool partialRuns = false;  // measuring only: see KlondikeRules
 
-  static std::vector<SearchWeights> defaultPortfolio();
+  // The searches tuned for draw one or draw three, with the default budgets.
+  static KlondikeSolverOptions forDraw(int draw);
+  static std::vector<SearchWeights> drawOnePortfolio();
+  static std::vector<SearchWeights> drawThreePortfolio();
 };
 
 struct KlondikeSolveResult {
