@@ -1,5 +1,6 @@
 #include "tools/dealgen/DealSolver.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "tools/dealgen/KlondikeActions.h"
@@ -13,10 +14,10 @@ namespace dealgen {
 
 namespace {
 
-KlondikeSolverOptions klondikeOptions(const SolveBudget& budget) {
-  KlondikeSolverOptions options;
-  options.maxExpansions = budget.klondikeExpansions;
-  options.shorteningExpansions = budget.klondikeShortening;
+KlondikeSolverOptions klondikeOptions(const SolveBudget& budget, int draw) {
+  KlondikeSolverOptions options = KlondikeSolverOptions::forDraw(draw);
+  if (budget.klondikeExpansions > 0) options.maxExpansions = budget.klondikeExpansions;
+  if (budget.klondikeShortening >= 0) options.shorteningExpansions = budget.klondikeShortening;
   options.maxSeconds = budget.seconds;
   return options;
 }
@@ -33,7 +34,7 @@ std::string commaText(const std::vector<std::uint8_t>& values) {
 }
 
 DealSolver::DealSolver(RuleSet rules, const SolveBudget& budget)
-    : rules_(rules), budget_(budget), klondike_(klondikeOptions(budget)) {}
+    : rules_(rules), budget_(budget), klondike_(klondikeOptions(budget, std::max(1, ruleSetInfo(rules).draw))) {}
 
 SolveOutcome DealSolver::solve(const std::vector<std::uint8_t>& deal) {
   auto start = std::chrono::steady_clock::now();

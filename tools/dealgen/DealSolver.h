@@ -13,8 +13,8 @@ namespace dealgen {
 // What one deal may cost. Expansion and position counts make the outcome independent of the
 // machine; the wall-clock limit (0 = none) is a safety net on top.
 struct SolveBudget {
-  std::int64_t klondikeExpansions = 800000;
-  std::int64_t klondikeShortening = 100000;
+  std::int64_t klondikeExpansions = 0;   // 0: the solver's default for the draw
+  std::int64_t klondikeShortening = -1;  // below 0: the solver's default for the draw
   std::uint64_t spiderPositions = 6'000'000;
   double seconds = 0;
 };

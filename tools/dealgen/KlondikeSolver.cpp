@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tools/dealgen/KlondikeLineTightener.h"
 #include "tools/dealgen/KlondikePath.h"
 
 namespace dealgen {
@@ -35,13 +36,13 @@ bool KlondikeSolver::outOfTime() const {
 
 void KlondikeSolver::expand(const KlondikeRules& rules, std::uint32_t index, SearchGoal& goal) {
   const SearchNode node = nodes_[index];
-  if (options_.reexpand && table_.steps(node.hash) < node.steps) return;  // reached more cheaply since
+  if (reexpand_ && table_.steps(node.hash) < node.steps) return;  // reached more cheaply since
   KlondikeState s;
   unpackState(node.state, rules.deal(), s);
   if (node.steps + stepsLowerBound(s, draw_) >= goal.steps) return;
   auto add = [&](const KlondikeState& child, const KlondikeMove& m, int steps, const PackedState& packed,
                  std::uint64_t hash) {
-    if (!table_.improve(hash, options_.reexpand ? static_cast<std::uint16_t>(steps) : 0)) return;
+    if (!table_.improve(hash, reexpand_ ? static_cast<std::uint16_t>(steps) : 0)) return;
     nodes_.push_back({packed, hash, index, m.pack(), static_cast<std::uint16_t>(steps), 0});
     push(static_cast<std::uint32_t>(nodes_.size() - 1), priority(child, steps));
   };
@@ -93,7 +94,7 @@ KlondikeSolver::Run KlondikeSolver::search(const KlondikeRules& rules, const Sea
 // expands at most its width per step of the line, about half the steps hold boards; one
 // that would not finish within the budget left is not started.
 void KlondikeSolver::shorten(const KlondikeRules& rules, Run& best, int width, std::int64_t& expansions) {
-  std::int64_t budget = options_.shorteningExpansions;
+  std::int64_t budget = options_.beamShorteningExpansions;
   for (; static_cast<std::int64_t>(width) * best.steps / 2 <= budget; width *= 2) {
     std::int64_t before = expansions;
     BeamResult beam = beam_.search(rules, options_.beamWeights, width, best.steps, budget, expansions);
@@ -104,6 +105,23 @@ void KlondikeSolver::shorten(const KlondikeRules& rules, Run& best, int width, s
     }
     if (beam.complete) return;  // a wider beam would search the same boards
   }
+}
+
+// A greedy search's line is long, and beams seldom solve such a deal at all: searches of the
+// weighting that found it, leaning more on the steps each round and bounded by the best
+// length so far, look for a shorter one.
+void KlondikeSolver::shortenGreedy(const KlondikeRules& rules, Run& best, std::int64_t& expansions) {
+  constexpr int kRounds = 4;
+  KlondikeRules lazy = rules;
+  lazy.setLazyPlays(draw_ == 1 && options_.lazyPlays);
+  reexpand_ = true;  // the steps count now
+  for (int round = 1; round <= kRounds; ++round) {
+    SearchWeights w = solvedWith_;
+    w.stepWeight += round;
+    Run run = search(lazy, w, options_.shorteningExpansions / kRounds, best.steps, expansions);
+    if (run.solved && run.steps < best.steps) best = std::move(run);
+  }
+  reexpand_ = options_.reexpand;
 }
 
 // A beam that dropped no board and met no solution has searched every line: no solution.
@@ -133,7 +151,10 @@ KlondikeSolver::Run KlondikeSolver::solveByPortfolio(const KlondikeRules& rules,
       std::int64_t left = options_.maxExpansions - expansions;
       if (left <= 0 || outOfTime()) return {};
       Run run = search(lazy, w, std::min(slice, left), options_.maxSteps + 1, expansions);
-      if (run.solved) return run;
+      if (run.solved) {
+        solvedWith_ = w;
+        return run;
+      }
       if (run.exhausted) {
         exhausted = true;
         return run;
@@ -148,6 +169,7 @@ KlondikeSolveResult KlondikeSolver::solve(const KlondikeDeal& deal) {
   draw_ = deal.draw;
   deal_ = &rules.deal();
   root_ = initialState(deal);
+  reexpand_ = options_.reexpand;
 
   KlondikeSolveResult result;
   int width = 0;
@@ -157,7 +179,13 @@ KlondikeSolveResult KlondikeSolver::solve(const KlondikeDeal& deal) {
   if (!best.solved) return result;
   result.firstSolutionSteps = best.steps;
   withCursor_ = true;
-  shorten(rules, best, width ? 2 * width : options_.firstBeamWidth, result.expansions);
+  if (width)
+    shorten(rules, best, 2 * width, result.expansions);
+  else
+    shortenGreedy(rules, best, result.expansions);
+  best.moves = KlondikeLineTightener(rules).tighten(best.moves);
+  best.steps = 0;
+  for (const KlondikeMove& m : best.moves) best.steps += m.steps();
   result.solved = true;
   result.steps = best.steps;
   result.moves = std::move(best.moves);
@@ -174,6 +202,7 @@ KlondikeSolverOptions KlondikeSolverOptions::forDraw(int draw) {
   o.portfolio = drawThreePortfolio();
   o.firstSlice = 4000;
   o.sliceGrowth = 6;
+  o.maxExpansions = 250000;
   return o;
 }
 

@@ -31,10 +31,13 @@ struct KlondikeSolverOptions {
   // Whether a greedy search expands a board again when it meets it in fewer steps. Those
   // searches hunt for any solution (the beams shorten it after), so once is enough.
   bool reexpand = false;
-  // Once solved: beams of doubling width, from `firstBeamWidth` or twice the beam that
-  // solved, each bounded by the best length so far, within `shorteningExpansions`.
-  std::int64_t shorteningExpansions = 60000;
-  int firstBeamWidth = 128;
+  // Once solved, a shorter line is looked for, bounded by the best length so far: for a
+  // greedy search's line by greedy searches leaning more on the steps, within
+  // `shorteningExpansions`; for a beam's line by beams of doubling width from twice the one
+  // that solved, within `beamShorteningExpansions` (beam lines are short already, and wider
+  // beams buy few steps for their cost). Then talon plays are moved where that saves presses.
+  std::int64_t shorteningExpansions = 40000;
+  std::int64_t beamShorteningExpansions = 0;
   int maxSteps = 255;
   bool partialRuns = false;  // measuring only: see KlondikeRules
 
@@ -80,6 +83,7 @@ class KlondikeSolver {
   Run solveByBeams(const KlondikeRules& rules, std::int64_t& expansions, int& width);
   Run solveByPortfolio(const KlondikeRules& rules, std::int64_t& expansions, bool& exhausted);
   void shorten(const KlondikeRules& rules, Run& best, int width, std::int64_t& expansions);
+  void shortenGreedy(const KlondikeRules& rules, Run& best, std::int64_t& expansions);
 
   KlondikeSolverOptions options_;
   SearchWeights weights_;
@@ -89,6 +93,8 @@ class KlondikeSolver {
   TranspositionTable table_;
   KlondikeBeamSearch beam_;
   int draw_ = 1;
+  bool reexpand_ = false;
+  SearchWeights solvedWith_;
   bool withCursor_ = true;  // false: boards differing only in the cursor count as one
   const KlondikeDeal* deal_ = nullptr;
   KlondikeState root_;

@@ -49,8 +49,8 @@ int generate(CommandLine& args, bool bench) {
   o.jobs = static_cast<int>(args.integer("jobs", std::max(1u, std::thread::hardware_concurrency())));
   o.benchDeals = bench ? static_cast<int>(args.integer("deals", 200)) : 0;
   o.outDir = bench ? "" : args.text("out").value_or("data/StreamingAssets");
-  o.budget.klondikeExpansions = args.integer("expansions", o.budget.klondikeExpansions);
-  o.budget.klondikeShortening = args.integer("shortening", o.budget.klondikeShortening);
+  o.budget.klondikeExpansions = args.integer("expansions", 0);
+  o.budget.klondikeShortening = args.integer("shortening", -1);
   o.budget.spiderPositions = static_cast<std::uint64_t>(args.integer("positions", 6'000'000));
   o.budget.seconds = args.real("seconds", 0);
   if (!args.errors().empty()) return fail(args.errors().front());
