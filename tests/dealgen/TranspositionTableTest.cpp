@@ -20,6 +20,17 @@ TEST(TranspositionTable, KeepsTheFewestStepsOfEachKeyWhileGrowing) {
   EXPECT_EQ(table.steps(key), 0xffff);
 }
 
+// Past a few megabytes the table takes its room in huge pages: every key must survive the moves.
+TEST(TranspositionTable, KeepsEveryKeyWhenGrowingIntoLargeTables) {
+  TranspositionTable table(4);
+  constexpr std::uint64_t kKeys = 300000;
+  for (std::uint64_t k = 1; k <= kKeys; ++k)
+    ASSERT_TRUE(table.improve(k * 0x9e3779b97f4a7c15ull | 1, static_cast<std::uint16_t>(k % 200)));
+  for (std::uint64_t k = 1; k <= kKeys; ++k) ASSERT_EQ(table.steps(k * 0x9e3779b97f4a7c15ull | 1), k % 200);
+  table.clear();
+  EXPECT_EQ(table.steps(0x9e3779b97f4a7c15ull | 1), 0xffff);
+}
+
 TEST(TranspositionTable, StartsEmptyAfterEveryClearIncludingWhenItsRoundsWrap) {
   TranspositionTable table(4);
   for (int round = 0; round < 70000; ++round) {

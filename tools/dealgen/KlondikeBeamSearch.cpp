@@ -13,11 +13,24 @@ void KlondikeBeamSearch::reset(int bound) {
   table_.clear();
 }
 
-// Drops the boards reached in fewer steps since and keeps the `width` of least work left;
-// true when it had to leave boards out.
+// Drops the boards reached in fewer steps since they were queued, keeping the others in
+// order. The table slots are fetched a few boards ahead, as the lookups land all over it.
+void KlondikeBeamSearch::dropStale(std::vector<SearchNode>& level) const {
+  constexpr std::size_t kAhead = 8;
+  const std::size_t n = level.size();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) table_.prefetch(level[i + kAhead].hash);
+    if (table_.steps(level[i].hash) < level[i].steps) continue;
+    level[kept++] = level[i];
+  }
+  level.resize(kept);
+}
+
+// Drops the stale boards and keeps the `width` of least work left; true when it had to
+// leave boards out.
 bool KlondikeBeamSearch::select(std::vector<SearchNode>& level, int width) {
-  auto stale = [this](const SearchNode& n) { return table_.steps(n.hash) < n.steps; };
-  level.erase(std::remove_if(level.begin(), level.end(), stale), level.end());
+  dropStale(level);
   if (static_cast<int>(level.size()) <= width) return false;
   auto better = [](const SearchNode& a, const SearchNode& b) { return a.score != b.score ? a.score < b.score : a.hash < b.hash; };
   std::nth_element(level.begin(), level.begin() + width, level.end(), better);

@@ -29,6 +29,7 @@ class KlondikeBeamSearch {
 
  private:
   void reset(int bound);
+  void dropStale(std::vector<SearchNode>& level) const;
   bool select(std::vector<SearchNode>& level, int width);
   void expand(const KlondikeRules& rules, std::uint32_t index, SearchGoal& goal);
 

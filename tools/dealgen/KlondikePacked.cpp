@@ -1,6 +1,7 @@
 #include "tools/dealgen/KlondikePacked.h"
 
 #include <bit>
+#include <cstring>
 
 namespace dealgen {
 
@@ -13,27 +14,53 @@ std::uint64_t mix(std::uint64_t x) {
   return x ^ (x >> 31);
 }
 
+// Up to eight cards from the bytes of a word, card i from byte i.
+template <int n>
+void storeCards(SolverCard* cards, std::uint64_t v) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(cards, &v, n);
+  } else {
+    for (int i = 0; i < n; ++i) cards[i] = static_cast<SolverCard>(v >> (8 * i));
+  }
+}
+
+constexpr std::uint64_t kLowBits = 0x0101010101010101ull;
+
+// Bit i of the index spread to the low bit of byte i.
+constexpr auto kSpread = [] {
+  std::array<std::uint64_t, 256> t{};
+  for (int x = 0; x < 256; ++x)
+    for (int i = 0; i < 8; ++i) t[x] |= static_cast<std::uint64_t>(x >> i & 1) << (8 * i);
+  return t;
+}();
+
+// Slots 0..12 of a run as two words of bytes: a card's rank and colour follow from the
+// bottom card's, so only its suit bit varies. Byte i is `bottom` less i ranks, its colour
+// flipped on odd i; below the aces the bytes borrow, which only spoils slots past the run.
+constexpr std::uint64_t kRanksDown[2] = {0x1c1814100c080400ull, 0x000000302c282420ull};
+constexpr std::uint64_t kColourFlips = 0x0200020002000200ull;
+
 std::uint64_t packColumn(const KlondikeState& s, int c) {
   int len = s.upLen[c];
   std::uint64_t v = s.down[c] | static_cast<std::uint64_t>(len) << 3;
   if (len == 0) return v;
   v |= static_cast<std::uint64_t>(s.up[c][0]) << 7;
+  // Card by card: a child's run was just written byte by byte, and a wide load of it would
+  // wait for those stores to reach the cache.
   for (int i = 1; i < len; ++i) v |= static_cast<std::uint64_t>(s.up[c][i] & 1) << (12 + i);
   return v;
 }
 
+// Writes all thirteen slots, those past the run left unspecified, so that no branch
+// depends on the run's length.
 void unpackColumn(std::uint64_t v, KlondikeState& s, int c) {
   s.down[c] = v & 7;
-  int len = v >> 3 & 15;
-  s.upLen[c] = static_cast<std::uint8_t>(len);
-  if (len == 0) return;
-  SolverCard card = v >> 7 & 63;
-  s.up[c][0] = card;
-  for (int i = 1; i < len; ++i) {
-    int suit = (isRed(card) ? 0 : 2) | static_cast<int>(v >> (12 + i) & 1);
-    card = static_cast<SolverCard>((rankOf(card) - 1) * 4 + suit);
-    s.up[c][i] = card;
-  }
+  s.upLen[c] = static_cast<std::uint8_t>(v >> 3 & 15);
+  const std::uint64_t bottom = (v >> 7 & 62) * kLowBits;  // rank and colour in every byte
+  const std::uint64_t suits = (v >> 12 & 0x1ffe) | (v >> 7 & 1);
+  SolverCard* run = s.up[c].data();
+  storeCards<8>(run, ((bottom - kRanksDown[0]) ^ kColourFlips) | kSpread[suits & 255]);
+  storeCards<5>(run + 8, ((bottom - kRanksDown[1]) ^ kColourFlips) | kSpread[suits >> 8]);
 }
 
 constexpr std::uint64_t kColumnMask = (1ull << 25) - 1;
@@ -54,11 +81,28 @@ std::uint64_t restHash(std::uint64_t rest, bool withCursor) {
   return mix((withCursor ? rest : rest & ~kCursorBits) ^ 0x5bd1e995ull);
 }
 
+// The rest's 45 bits go to the spare bits of the four words: 14 above each of the first
+// three words' two columns, the last 3 above column six.
+void storeRest(std::uint64_t rest, PackedState& out) {
+  constexpr std::uint64_t kTwoColumns = (1ull << 50) - 1;
+  out.w[0] = (out.w[0] & kTwoColumns) | (rest & 0x3fff) << 50;
+  out.w[1] = (out.w[1] & kTwoColumns) | (rest >> 14 & 0x3fff) << 50;
+  out.w[2] = (out.w[2] & kTwoColumns) | (rest >> 28 & 0x3fff) << 50;
+  out.w[3] = (out.w[3] & kColumnMask) | (rest >> 42) << 25;
+}
+
+void storeColumn(std::uint64_t bits, int c, PackedState& out) {
+  const int shift = c % 2 * 25;
+  std::uint64_t& word = out.w[c / 2];
+  word = (word & ~(kColumnMask << shift)) | bits << shift;
+}
+
 void store(const std::array<std::uint64_t, kColumns>& col, std::uint64_t rest, PackedState& out) {
-  out.w[0] = col[0] | col[1] << 25 | (rest & 0x3fff) << 50;
-  out.w[1] = col[2] | col[3] << 25 | (rest >> 14 & 0x3fff) << 50;
-  out.w[2] = col[4] | col[5] << 25 | (rest >> 28 & 0x3fff) << 50;
-  out.w[3] = col[6] | (rest >> 42) << 25;
+  out.w[0] = col[0] | col[1] << 25;
+  out.w[1] = col[2] | col[3] << 25;
+  out.w[2] = col[4] | col[5] << 25;
+  out.w[3] = col[6];
+  storeRest(rest, out);
 }
 
 }  // namespace
@@ -82,6 +126,7 @@ std::uint64_t packState(const KlondikeState& s, PackedState& out, bool withCurso
 }
 
 void packedColumns(const PackedState& p, PackedColumns& out) {
+  out.words = p;
   out.sum = 0;
   for (int c = 0; c < kColumns; ++c) {
     out.bits[c] = p.w[c / 2] >> (c % 2 * 25) & kColumnMask;
@@ -92,15 +137,16 @@ void packedColumns(const PackedState& p, PackedColumns& out) {
 
 std::uint64_t packChild(const KlondikeState& s, const PackedColumns& parent, unsigned changed, PackedState& out,
                         bool withCursor) {
-  std::array<std::uint64_t, kColumns> col = parent.bits;
+  out = parent.words;
   std::uint64_t rest = restBits(s);
   std::uint64_t h = restHash(rest, withCursor) + parent.sum;
   for (; changed; changed &= changed - 1) {
     int c = std::countr_zero(changed);
-    col[c] = packColumn(s, c);
-    h += columnHash(col[c], c) - parent.hash[c];
+    std::uint64_t bits = packColumn(s, c);
+    storeColumn(bits, c, out);
+    h += columnHash(bits, c) - parent.hash[c];
   }
-  store(col, rest, out);
+  storeRest(rest, out);
   return h | 1;
 }
 

@@ -23,6 +23,7 @@ std::uint64_t stateHash(const KlondikeState& s, bool withCursor = true);
 // A packed board's column bits and their hash terms, so a child that changed only a few
 // columns is packed and hashed without redoing the others.
 struct PackedColumns {
+  PackedState words;
   std::array<std::uint64_t, kColumns> bits{};
   std::array<std::uint64_t, kColumns> hash{};
   std::uint64_t sum = 0;  // of all seven hash terms

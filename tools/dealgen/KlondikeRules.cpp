@@ -13,6 +13,20 @@ constexpr int bitCount(std::uint32_t x) {
   x = (x & 0x33333333u) + (x >> 2 & 0x33333333u);
   return static_cast<int>(((x + (x >> 4)) & 0x0f0f0f0fu) * 0x01010101u >> 24);
 }
+// For each card, the cards a run with it at the bottom could come to lie on, directly or
+// over a chain of cards between: any higher card whose colour alternates to it.
+constexpr auto kCoverable = [] {
+  std::array<std::uint64_t, 52> t{};
+  for (int c = 0; c < 52; ++c) {
+    bool red = isRed(static_cast<SolverCard>(c));
+    for (int r = rankOf(static_cast<SolverCard>(c)) + 1; r <= kKing; ++r) {
+      red = !red;
+      t[c] |= (red ? 0xcull : 0x3ull) << (4 * r);
+    }
+  }
+  return t;
+}();
+
 }  // namespace
 
 void KlondikeRules::flip(KlondikeState& s, int column) const {
@@ -138,19 +152,14 @@ int KlondikeRules::addTalonMoves(const KlondikeState& s, const ColumnTargets& ta
   return n;
 }
 
-// The cards a movable run of the tableau could come to lie on, directly or over a chain of
-// cards between: any higher card whose colour alternates to it.
+// The cards a movable run of the tableau could come to lie on.
 std::uint64_t KlondikeRules::coverable(const KlondikeState& s, bool mayEmpty) {
   std::uint64_t cards = 0;
   for (int a = 0; a < kColumns; ++a) {
     if (s.upLen[a] == 0) continue;
     SolverCard bottom = s.up[a][0];
     if (s.down[a] == 0 && (rankOf(bottom) == kKing || !mayEmpty)) continue;
-    bool red = isRed(bottom);
-    for (int r = rankOf(bottom) + 1; r <= kKing; ++r) {
-      red = !red;
-      cards |= (red ? 0xcull : 0x3ull) << (4 * r);
-    }
+    cards |= kCoverable[bottom];
   }
   return cards;
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstddef>
+#include <new>
 
 #include "tools/dealgen/ColumnTargets.h"
 #include "tools/dealgen/KlondikeMove.h"
@@ -8,7 +10,18 @@
 namespace dealgen {
 
 inline constexpr int kMaxMoves = 128;
-using MoveList = std::array<KlondikeMove, kMaxMoves>;
+// Room for a board's moves, left uninitialised: generate fills the first ones it returns, so
+// clearing all of them on every expansion would be wasted.
+class MoveList {
+ public:
+  KlondikeMove& operator[](int i) { return moves()[i]; }
+  const KlondikeMove& operator[](int i) const { return moves()[i]; }
+
+ private:
+  KlondikeMove* moves() { return std::launder(reinterpret_cast<KlondikeMove*>(room_)); }
+  const KlondikeMove* moves() const { return std::launder(reinterpret_cast<const KlondikeMove*>(room_)); }
+  alignas(KlondikeMove) std::byte room_[sizeof(KlondikeMove) * kMaxMoves];
+};
 
 // The solver's rules on its compact board. Tableau-to-tableau moves carry the whole face-up
 // run of the source; talon moves include the stock presses that bring the card up.

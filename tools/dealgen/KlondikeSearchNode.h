@@ -63,6 +63,14 @@ inline bool mayAutoPlay(const KlondikeState& child, const KlondikeMove& m, unsig
   return false;
 }
 
+// stepsLowerBound with the draw as a constant where it is one of the game's, so that its
+// division becomes a multiplication.
+inline int stepsLowerBoundFast(const KlondikeState& s, int draw) {
+  if (draw == 1) return stepsLowerBound(s, 1);
+  if (draw == 3) return stepsLowerBound(s, 3);
+  return stepsLowerBound(s, draw);
+}
+
 // Calls add(child, move, steps, packed, hash) for each child of board `s` (node `index`,
 // packed as `packed`, reached in `steps`, its forced home moves made) that may still beat
 // the goal; a child with nothing face down and no stock becomes the goal. All children are
@@ -76,6 +84,7 @@ void forEachChild(const KlondikeRules& rules, const KlondikeState& s, const Pack
     PackedState packed;
     std::uint64_t hash;
     int steps;
+    int bound;  // steps plus the lower bound of those left
     int move;
   };
   MoveList moves;
@@ -85,10 +94,11 @@ void forEachChild(const KlondikeRules& rules, const KlondikeState& s, const Pack
   packedColumns(packed, columns);
   // Raw room for the children: value-initialising kMaxMoves boards would cost more than the search.
   alignas(Child) std::byte room[sizeof(Child) * kMaxMoves];
-  Child* children = reinterpret_cast<Child*>(room);
+  Child* children = std::launder(reinterpret_cast<Child*>(room));
   int kept = 0;
   for (int i = 0; i < n; ++i) {
-    Child& c = *::new (&children[kept]) Child{s, {}, 0, 0, 0};
+    Child& c = children[kept];
+    c.state = s;
     rules.apply(c.state, moves[i]);
     unsigned changed = changedColumns(moves[i]);
     c.steps = steps + moves[i].steps();
@@ -96,10 +106,10 @@ void forEachChild(const KlondikeRules& rules, const KlondikeState& s, const Pack
       c.steps += rules.autoPlay(c.state, [&changed](const KlondikeMove& m) {
         if (m.kind == MoveKind::TableauToFoundation) changed |= 1u << m.from;
       });
-    int bound = c.steps + stepsLowerBound(c.state, draw);
-    if (bound >= goal.steps) continue;
+    c.bound = c.steps + stepsLowerBoundFast(c.state, draw);
+    if (c.bound >= goal.steps) continue;
     if (isTriviallyWon(c.state)) {
-      goal = {index, moves[i], bound, true};
+      goal = {index, moves[i], c.bound, true};
       continue;
     }
     c.hash = packChild(c.state, columns, changed, c.packed, withCursor);
@@ -109,7 +119,7 @@ void forEachChild(const KlondikeRules& rules, const KlondikeState& s, const Pack
   }
   for (int k = 0; k < kept; ++k) {
     const Child& c = children[k];
-    if (c.steps + stepsLowerBound(c.state, draw) >= goal.steps) continue;  // a sibling became the goal
+    if (c.bound >= goal.steps) continue;  // a sibling became the goal
     add(c.state, moves[c.move], c.steps, c.packed, c.hash);
   }
 }

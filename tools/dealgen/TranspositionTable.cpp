@@ -1,11 +1,36 @@
 #include "tools/dealgen/TranspositionTable.h"
 
-#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace dealgen {
 
+namespace {
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+}
+
+void TranspositionTable::Release::operator()(Entry* entries) const { std::free(entries); }
+
+TranspositionTable::Entries TranspositionTable::allocate(std::size_t count) {
+  const std::size_t bytes = count * sizeof(Entry);
+  void* room = bytes >= kHugePage ? std::aligned_alloc(kHugePage, bytes) : std::malloc(bytes);
+  if (!room) throw std::bad_alloc();
+#if defined(MADV_HUGEPAGE)
+  if (bytes >= kHugePage) madvise(room, bytes, MADV_HUGEPAGE);
+#endif
+  std::memset(room, 0, bytes);  // round 0: no entry is live
+  return Entries(static_cast<Entry*>(room));
+}
+
 TranspositionTable::TranspositionTable(int log2Capacity)
-    : entries_(std::size_t{1} << log2Capacity, Entry{0, 0, 0}), mask_((std::size_t{1} << log2Capacity) - 1) {}
+    : entries_(allocate(std::size_t{1} << log2Capacity)),
+      capacity_(std::size_t{1} << log2Capacity),
+      mask_(capacity_ - 1) {}
 
 std::size_t TranspositionTable::slot(std::uint64_t key) const {
   std::size_t i = static_cast<std::size_t>(key >> 17) & mask_;
@@ -21,7 +46,7 @@ bool TranspositionTable::improve(std::uint64_t key, std::uint16_t steps) {
     return true;
   }
   e = {key, steps, round_};
-  if (++size_ * 2 > entries_.size()) grow();
+  if (++size_ * 2 > capacity_) grow();
   return true;
 }
 
@@ -31,17 +56,19 @@ std::uint16_t TranspositionTable::steps(std::uint64_t key) const {
 }
 
 void TranspositionTable::grow() {
-  std::vector<Entry> old(entries_.size() * 2, Entry{0, 0, 0});
+  Entries old = allocate(capacity_ * 2);
   old.swap(entries_);
-  mask_ = entries_.size() - 1;
-  for (const Entry& e : old)
-    if (live(e)) entries_[slot(e.key)] = e;
+  const std::size_t oldCapacity = capacity_;
+  capacity_ *= 2;
+  mask_ = capacity_ - 1;
+  for (std::size_t i = 0; i < oldCapacity; ++i)
+    if (live(old[i])) entries_[slot(old[i].key)] = old[i];
 }
 
 void TranspositionTable::clear() {
   size_ = 0;
   if (++round_ != 0) return;
-  std::fill(entries_.begin(), entries_.end(), Entry{0, 0, 0});
+  std::memset(entries_.get(), 0, capacity_ * sizeof(Entry));
   round_ = 1;
 }
 

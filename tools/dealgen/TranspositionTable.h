@@ -1,6 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace dealgen {
 
@@ -26,11 +27,20 @@ class TranspositionTable {
     std::uint16_t steps;
     std::uint16_t round;
   };
+  struct Release {
+    void operator()(Entry* entries) const;
+  };
+  using Entries = std::unique_ptr<Entry[], Release>;
+  // Zeroed room for `count` entries; large tables ask for huge pages, since the lookups land
+  // all over them and would otherwise miss the address cache on most probes.
+  static Entries allocate(std::size_t count);
+
   bool live(const Entry& e) const { return e.round == round_; }
   std::size_t slot(std::uint64_t key) const;
   void grow();
 
-  std::vector<Entry> entries_;
+  Entries entries_;
+  std::size_t capacity_;
   std::size_t mask_;
   std::size_t size_ = 0;
   std::uint16_t round_ = 1;
