@@ -22,9 +22,11 @@ int blockedCount(const KlondikeState& s, const KlondikeDeal& deal);
 int workLeft(const SearchWeights& w, const KlondikeState& s, const KlondikeDeal& deal);
 
 // Every card not home takes a step, and every stock card not yet turned in this pass a press.
+// The game's draws are spelt out so that the division becomes a multiplication.
 inline int stepsLowerBound(const KlondikeState& s, int draw) {
   int unturned = s.deckLen - s.cursor;
-  return 52 - foundationCount(s) + (unturned + draw - 1) / draw;
+  int presses = draw == 1 ? unturned : draw == 3 ? (unturned + 2) / 3 : (unturned + draw - 1) / draw;
+  return 52 - foundationCount(s) + presses;
 }
 
 }  // namespace dealgen

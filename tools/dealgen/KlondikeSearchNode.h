@@ -63,14 +63,6 @@ inline bool mayAutoPlay(const KlondikeState& child, const KlondikeMove& m, unsig
   return false;
 }
 
-// stepsLowerBound with the draw as a constant where it is one of the game's, so that its
-// division becomes a multiplication.
-inline int stepsLowerBoundFast(const KlondikeState& s, int draw) {
-  if (draw == 1) return stepsLowerBound(s, 1);
-  if (draw == 3) return stepsLowerBound(s, 3);
-  return stepsLowerBound(s, draw);
-}
-
 // Calls add(child, move, steps, packed, hash) for each child of board `s` (node `index`,
 // packed as `packed`, reached in `steps`, its forced home moves made) that may still beat
 // the goal; a child with nothing face down and no stock becomes the goal. All children are
@@ -106,7 +98,7 @@ void forEachChild(const KlondikeRules& rules, const KlondikeState& s, const Pack
       c.steps += rules.autoPlay(c.state, [&changed](const KlondikeMove& m) {
         if (m.kind == MoveKind::TableauToFoundation) changed |= 1u << m.from;
       });
-    c.bound = c.steps + stepsLowerBoundFast(c.state, draw);
+    c.bound = c.steps + stepsLowerBound(c.state, draw);
     if (c.bound >= goal.steps) continue;
     if (isTriviallyWon(c.state)) {
       goal = {index, moves[i], c.bound, true};
