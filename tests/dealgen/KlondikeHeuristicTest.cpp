@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "tests/dealgen/KlondikeTestDeals.h"
+#include "tools/dealgen/DealShuffler.h"
 #include "tools/dealgen/KlondikeHeuristic.h"
 #include "tools/dealgen/KlondikePacked.h"
+#include "tools/dealgen/KlondikeSearchNode.h"
 
 namespace dealgen {
 namespace {
@@ -19,6 +23,56 @@ TEST(KlondikeHeuristic, EachWeightCountsItsKindOfWorkLeft) {
   EXPECT_EQ(workLeft({0, 0, 0, 0, 1, 0, 0}, s, deal), blockedCount(s, deal));
   EXPECT_EQ(stepsLowerBound(s, 1), 52 + 19);
   EXPECT_EQ(stepsLowerBound(s, 3), 52 + 7);
+}
+
+// Card by card, each column from its bottom face-down card up: a card is blocked when a lower
+// card of its suit lies beneath it.
+int blockedCardByCard(const KlondikeState& s, const KlondikeDeal& deal) {
+  int blocked = 0;
+  for (int c = 0; c < kColumns; ++c) {
+    std::vector<SolverCard> column(deal.columnCards.begin() + columnStart(c),
+                                   deal.columnCards.begin() + columnStart(c) + s.down[c]);
+    column.insert(column.end(), s.up[c].begin(), s.up[c].begin() + s.upLen[c]);
+    for (std::size_t i = 0; i < column.size(); ++i)
+      for (std::size_t j = 0; j < i; ++j)
+        if (suitOf(column[j]) == suitOf(column[i]) && rankOf(column[j]) < rankOf(column[i])) {
+          ++blocked;
+          break;
+        }
+  }
+  return blocked;
+}
+
+// Random walks through the boards of several deals: the board's count and each child's count
+// from its parent's agree with counting card by card.
+TEST(KlondikeHeuristic, BlockedCountsAgreeWithCountingCardByCard) {
+  std::mt19937 random(7);
+  int children = 0;
+  for (int dealIndex = 0; dealIndex < 20; ++dealIndex) {
+    KlondikeRules rules(makeKlondikeDeal(DealShuffler(20240101).deal(dealIndex, 52), 1 + 2 * (dealIndex % 2)));
+    KlondikeState s = initialState(rules.deal());
+    for (int step = 0; step < 60; ++step) {
+      const int blocked = blockedCount(s, rules.deal());
+      ASSERT_EQ(blocked, blockedCardByCard(s, rules.deal()));
+      BlockedCounter counter(s, blocked, rules.deal());
+      std::vector<KlondikeState> next;
+      PackedState packed;
+      packState(s, packed);
+      SearchGoal goal;
+      goal.steps = 1000;
+      forEachChild(rules, s, packed, true, 0, 0, goal,
+                   [&](const KlondikeState& child, const KlondikeMove&, int, const PackedState&, std::uint64_t,
+                       unsigned changed) {
+                     EXPECT_EQ(counter.child(child, changed), blockedCardByCard(child, rules.deal()));
+                     next.push_back(child);
+                     ++children;
+                   },
+                   [](std::uint64_t) {});
+      if (next.empty()) break;
+      s = next[random() % next.size()];
+    }
+  }
+  EXPECT_GT(children, 2000);
 }
 
 TEST(KlondikePacked, BoardsDifferingInTheCursorHashAlikeOnlyWithoutIt) {

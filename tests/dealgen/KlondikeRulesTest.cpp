@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "tests/dealgen/KlondikeTestDeals.h"
+#include "tools/dealgen/DealShuffler.h"
 #include "tools/dealgen/KlondikeRules.h"
 
 namespace dealgen {
@@ -84,6 +87,34 @@ TEST(KlondikeRules, LazyPlaysWaitForARunThatCouldFollow) {
   EXPECT_EQ(talonToTableauMoves(lazy, chained), 2);
   const KlondikeState wrongColour = lazyBoard(deal, solverCard(3, 0));  // four of spades never fits a black five
   EXPECT_EQ(talonToTableauMoves(lazy, wrongColour), 0);
+}
+
+// Random plays, talon cards first where there are any: after each, the deck holds the stock
+// cards still in it in turning order, whichever card was taken from where.
+TEST(KlondikeRules, TakingTalonCardsKeepsTheDeckInTurningOrder) {
+  std::mt19937 random(11);
+  int taken = 0;
+  for (int dealIndex = 0; dealIndex < 40; ++dealIndex) {
+    KlondikeRules rules(makeKlondikeDeal(DealShuffler(20240101).deal(dealIndex, 52), 1 + 2 * (dealIndex % 2)));
+    KlondikeState s = initialState(rules.deal());
+    for (int step = 0; step < 80; ++step) {
+      MoveList moves;
+      const int n = rules.generate(s, moves);
+      std::vector<KlondikeMove> talon, other;
+      for (int i = 0; i < n; ++i)
+        (moves[i].kind == MoveKind::TalonToTableau || moves[i].kind == MoveKind::TalonToFoundation ? talon : other)
+            .push_back(moves[i]);
+      const std::vector<KlondikeMove>& pick = talon.empty() ? other : talon;
+      if (pick.empty()) break;
+      rules.apply(s, pick[random() % pick.size()]);
+      taken += !talon.empty();
+      std::vector<SolverCard> expected;
+      for (int j = 0; j < kStockSize; ++j)
+        if (s.deckMask >> j & 1) expected.push_back(rules.deal().stockOrder[static_cast<std::size_t>(j)]);
+      ASSERT_EQ(std::vector<SolverCard>(s.deck.begin(), s.deck.begin() + s.deckLen), expected);
+    }
+  }
+  EXPECT_GT(taken, 300);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void expectChildrenPackedWhole(int draw, bool withCursor) {
     SearchGoal goal;
     goal.steps = 1000;
     forEachChild(rules, s, packed, withCursor, 0, 0, goal,
-                 [&](const KlondikeState& child, const KlondikeMove&, int, const PackedState& p, std::uint64_t hash) {
+                 [&](const KlondikeState& child, const KlondikeMove&, int, const PackedState& p, std::uint64_t hash, unsigned) {
                    PackedState whole;
                    EXPECT_EQ(hash, packState(child, whole, withCursor));
                    EXPECT_EQ(p.w, whole.w);

@@ -7,6 +7,14 @@
 
 namespace dealgen {
 
+// For each card, the cards that may lie on it in a tableau: one rank lower, of the other colour.
+inline constexpr auto kFitsOn = [] {
+  std::array<std::uint64_t, 52> t{};
+  for (int c = 4; c < 52; ++c)
+    t[c] = (isRed(static_cast<SolverCard>(c)) ? 0x3ull : 0xcull) << (4 * (rankOf(static_cast<SolverCard>(c)) - 1));
+  return t;
+}();
+
 // Where a card may go in the tableau, worked out once per board: a bit per card some column
 // takes, and the column of each top card, so finding a card's columns needs no scan.
 class ColumnTargets {
@@ -43,7 +51,7 @@ inline ColumnTargets::ColumnTargets(const KlondikeState& s) {
     SolverCard top = s.up[b][s.upLen[b] - 1];
     tops_ |= 1ull << top;
     columnOf_[top] = static_cast<std::uint8_t>(b);
-    if (rankOf(top) > 0) fitting_ |= (isRed(top) ? 0x3ull : 0xcull) << (4 * (rankOf(top) - 1));
+    fitting_ |= kFitsOn[top];
   }
 }
 

@@ -42,11 +42,14 @@ void KlondikeBeamSearch::expand(const KlondikeRules& rules, std::uint32_t index,
   const SearchNode node = kept_[index];
   KlondikeState s;
   unpackState(node.state, rules.deal(), s);
+  BlockedCounter blocked(s, node.blocked, rules.deal());
   auto add = [&](const KlondikeState& child, const KlondikeMove& m, int steps, const PackedState& packed,
-                 std::uint64_t hash) {
+                 std::uint64_t hash, unsigned changed) {
     if (!table_.improve(hash, static_cast<std::uint16_t>(steps))) return;
-    levels_[static_cast<std::size_t>(steps)].push_back(
-        {packed, hash, index, m.pack(), static_cast<std::uint16_t>(steps), workLeft(weights_, child, rules.deal())});
+    const int childBlocked = weights_.blockedWeight ? blocked.child(child, changed) : 0;
+    levels_[static_cast<std::size_t>(steps)].push_back({packed, hash, index, m.pack(), static_cast<std::uint16_t>(steps),
+                                                        static_cast<std::uint8_t>(childBlocked),
+                                                        workLeft(weights_, child, childBlocked)});
   };
   forEachChild(rules, s, node.state, true, node.steps, index, goal, add,
                [this](std::uint64_t hash) { table_.prefetch(hash); });
@@ -62,7 +65,9 @@ BeamResult KlondikeBeamSearch::search(const KlondikeRules& rules, const SearchWe
   PackedState packed;
   std::uint64_t hash = packState(s, packed);
   table_.improve(hash, static_cast<std::uint16_t>(steps));
-  levels_[static_cast<std::size_t>(steps)].push_back({packed, hash, kNoParent, 0, static_cast<std::uint16_t>(steps), 0});
+  const auto blocked = static_cast<std::uint8_t>(weights.blockedWeight ? blockedCount(s, rules.deal()) : 0);
+  levels_[static_cast<std::size_t>(steps)].push_back(
+      {packed, hash, kNoParent, 0, static_cast<std::uint16_t>(steps), blocked, 0});
 
   SearchGoal goal;
   goal.steps = bound;

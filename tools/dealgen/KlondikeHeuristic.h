@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <cstdint>
+
 #include "tools/dealgen/KlondikeState.h"
 
 namespace dealgen {
@@ -17,9 +20,30 @@ struct SearchWeights {
 // Tableau cards that must leave their column before going home: a lower card of the same
 // suit lies somewhere beneath them.
 int blockedCount(const KlondikeState& s, const KlondikeDeal& deal);
+// The part of blockedCount in column `c`.
+int blockedInColumn(const KlondikeState& s, const KlondikeDeal& deal, int c);
+
+// blockedCount of a board's children from the board's own: only the columns a child changed
+// are counted again, and the board's counts of those columns are found once each.
+class BlockedCounter {
+ public:
+  BlockedCounter(const KlondikeState& parent, int parentBlocked, const KlondikeDeal& deal)
+      : parent_(parent), deal_(deal), blocked_(parentBlocked) {}
+  // blockedCount(child) when `child` differs from the parent only in the columns in `changed`.
+  int child(const KlondikeState& child, unsigned changed);
+
+ private:
+  const KlondikeState& parent_;
+  const KlondikeDeal& deal_;
+  int blocked_;
+  std::array<std::uint8_t, kColumns> column_{};  // the parent's count per column, once known
+  unsigned known_ = 0;                            // bit per column in column_
+};
 
 // The weighted work left on `s`, without the steps taken.
 int workLeft(const SearchWeights& w, const KlondikeState& s, const KlondikeDeal& deal);
+// The same with the board's blockedCount given (any value when blockedWeight is 0).
+int workLeft(const SearchWeights& w, const KlondikeState& s, int blocked);
 
 // Every card not home takes a step, and every stock card not yet turned in this pass a press.
 // The game's draws are spelt out so that the division becomes a multiplication.

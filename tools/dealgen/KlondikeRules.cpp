@@ -7,12 +7,6 @@ namespace dealgen {
 namespace {
 constexpr int kKing = 12;
 constexpr std::uint8_t u8(int v) { return static_cast<std::uint8_t>(v); }
-// Set bits of `x`, inline on every target (std::popcount may become a library call).
-constexpr int bitCount(std::uint32_t x) {
-  x -= x >> 1 & 0x55555555u;
-  x = (x & 0x33333333u) + (x >> 2 & 0x33333333u);
-  return static_cast<int>(((x + (x >> 4)) & 0x0f0f0f0fu) * 0x01010101u >> 24);
-}
 // For each card, the cards a run with it at the bottom could come to lie on, directly or
 // over a chain of cards between: any higher card whose colour alternates to it.
 constexpr auto kCoverable = [] {
@@ -90,9 +84,8 @@ void KlondikeRules::apply(KlondikeState& s, const KlondikeMove& m) const {
 bool KlondikeRules::mayEmptyColumn(const KlondikeState& s) const {
   int kingsHome = 0;
   for (int c = 0; c < kColumns; ++c)
-    if (s.down[c] == 0 && s.upLen[c] > 0 && rankOf(s.up[c][0]) == kKing) ++kingsHome;
-  for (int suit = 0; suit < 4; ++suit)
-    if (s.found[suit] == 13) ++kingsHome;
+    kingsHome += (s.down[c] == 0) & (s.upLen[c] > 0) & (rankOf(s.up[c][0]) == kKing);
+  for (int suit = 0; suit < 4; ++suit) kingsHome += s.found[suit] == 13;
   return kingsHome < 4;
 }
 
@@ -119,11 +112,8 @@ int KlondikeRules::addTalonCardMoves(const KlondikeState& s, const ColumnTargets
 // end of the stock, then from the start again. Only cursors showing a wanted card matter.
 int KlondikeRules::addDrawOneTalonMoves(const KlondikeState& s, std::uint64_t wanted, const ColumnTargets& targets,
                                         MoveList& out, int n) const {
-  std::uint32_t shown = 0;  // bit per cursor whose talon top is wanted
-  for (std::uint64_t m = wanted & deal_.stockCards; m; m &= m - 1) {
-    std::uint32_t place = 1u << deal_.stockPosition[std::countr_zero(m)];
-    if (s.deckMask & place) shown |= 2u << bitCount(s.deckMask & (place - 1));
-  }
+  std::uint32_t shown = 0;  // bit per cursor whose talon top is wanted: cursor k shows deck[k - 1]
+  for (int k = 0; k < s.deckLen; ++k) shown |= static_cast<std::uint32_t>(wanted >> s.deck[k] & 1) << (k + 1);
   const int cursor = s.cursor;
   for (std::uint32_t m = shown >> cursor << cursor; m; m &= m - 1) {
     int k = std::countr_zero(m);

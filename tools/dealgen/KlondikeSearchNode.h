@@ -22,7 +22,8 @@ struct SearchNode {
   std::uint32_t parent;
   std::uint32_t move;
   std::uint16_t steps;
-  std::int32_t score;  // the beam's rank; unused by the greedy search
+  std::uint8_t blocked;  // blockedCount of the board, kept while the weights count it
+  std::int32_t score;    // the beam's rank; unused by the greedy search
 };
 
 // The best solution met: the last move from node `parent` leaves a board that only has to
@@ -63,9 +64,9 @@ inline bool mayAutoPlay(const KlondikeState& child, const KlondikeMove& m, unsig
   return false;
 }
 
-// Calls add(child, move, steps, packed, hash) for each child of board `s` (node `index`,
-// packed as `packed`, reached in `steps`, its forced home moves made) that may still beat
-// the goal; a child with nothing face down and no stock becomes the goal. All children are
+// Calls add(child, move, steps, packed, hash, changed) for each child of board `s` (node
+// `index`, packed as `packed`, reached in `steps`, its forced home moves made) that may still
+// beat the goal, `changed` being the columns in which the child differs from `s`; a child with nothing face down and no stock becomes the goal. All children are
 // made and `prefetch(hash)` is called for each before the first add, so the table lookups
 // of one board overlap instead of waiting on memory one by one.
 template <class Add, class Prefetch>
@@ -78,6 +79,7 @@ void forEachChild(const KlondikeRules& rules, const KlondikeState& s, const Pack
     int steps;
     int bound;  // steps plus the lower bound of those left
     int move;
+    unsigned changed;
   };
   MoveList moves;
   const int n = rules.generate(s, moves);
@@ -106,13 +108,14 @@ void forEachChild(const KlondikeRules& rules, const KlondikeState& s, const Pack
     }
     c.hash = packChild(c.state, columns, changed, c.packed, withCursor);
     c.move = i;
+    c.changed = changed;
     prefetch(c.hash);
     ++kept;
   }
   for (int k = 0; k < kept; ++k) {
     const Child& c = children[k];
     if (c.bound >= goal.steps) continue;  // a sibling became the goal
-    add(c.state, moves[c.move], c.steps, c.packed, c.hash);
+    add(c.state, moves[c.move], c.steps, c.packed, c.hash, c.changed);
   }
 }
 

@@ -40,11 +40,15 @@ void KlondikeSolver::expand(const KlondikeRules& rules, std::uint32_t index, Sea
   KlondikeState s;
   unpackState(node.state, rules.deal(), s);
   if (node.steps + stepsLowerBound(s, draw_) >= goal.steps) return;
+  BlockedCounter blocked(s, node.blocked, rules.deal());
   auto add = [&](const KlondikeState& child, const KlondikeMove& m, int steps, const PackedState& packed,
-                 std::uint64_t hash) {
+                 std::uint64_t hash, unsigned changed) {
     if (!table_.improve(hash, reexpand_ ? static_cast<std::uint16_t>(steps) : 0)) return;
-    nodes_.push_back({packed, hash, index, m.pack(), static_cast<std::uint16_t>(steps), 0});
-    push(static_cast<std::uint32_t>(nodes_.size() - 1), priority(child, steps));
+    const int childBlocked = weights_.blockedWeight ? blocked.child(child, changed) : 0;
+    nodes_.push_back({packed, hash, index, m.pack(), static_cast<std::uint16_t>(steps),
+                      static_cast<std::uint8_t>(childBlocked), 0});
+    push(static_cast<std::uint32_t>(nodes_.size() - 1),
+         weights_.stepWeight * steps + workLeft(weights_, child, childBlocked));
   };
   forEachChild(rules, s, node.state, withCursor_, node.steps, index, goal, add,
                [this](std::uint64_t hash) { table_.prefetch(hash); });
@@ -66,7 +70,8 @@ KlondikeSolver::Run KlondikeSolver::search(const KlondikeRules& rules, const Sea
   PackedState packed;
   std::uint64_t hash = packState(s, packed, withCursor_);
   table_.improve(hash, static_cast<std::uint16_t>(steps));
-  nodes_.push_back({packed, hash, kNoParent, 0, static_cast<std::uint16_t>(steps), 0});
+  const auto blocked = static_cast<std::uint8_t>(weights.blockedWeight ? blockedCount(s, rules.deal()) : 0);
+  nodes_.push_back({packed, hash, kNoParent, 0, static_cast<std::uint16_t>(steps), blocked, 0});
   push(0, priority(s, steps));
 
   SearchGoal goal;

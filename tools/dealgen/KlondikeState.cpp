@@ -2,6 +2,29 @@
 
 namespace dealgen {
 
+namespace {
+
+// Fills the deal's blockedAbove and blockedDown, column by column from the bottom card up.
+void findBlockedCards(KlondikeDeal& deal) {
+  for (int t = 0; t < kColumns; ++t) {
+    int lowest[4] = {13, 13, 13, 13};  // per suit, the lowest rank met so far
+    int blocked = 0;
+    for (int d = 0; d <= t; ++d) {
+      std::uint64_t above = 0;
+      for (int suit = 0; suit < 4; ++suit)
+        for (int r = lowest[suit] + 1; r < 13; ++r) above |= 1ull << (4 * r + suit);
+      deal.blockedAbove[columnStart(t) + d] = above;
+      deal.blockedDown[columnStart(t) + d] = static_cast<std::uint8_t>(blocked);
+      if (d == t) break;
+      SolverCard card = deal.columnCards[columnStart(t) + d];
+      if (above >> card & 1) ++blocked;
+      else lowest[suitOf(card)] = rankOf(card);
+    }
+  }
+}
+
+}  // namespace
+
 KlondikeDeal makeKlondikeDeal(const std::vector<std::uint8_t>& gameIndices, int draw) {
   KlondikeDeal deal;
   deal.draw = draw;
@@ -12,6 +35,7 @@ KlondikeDeal makeKlondikeDeal(const std::vector<std::uint8_t>& gameIndices, int 
     deal.stockPosition[deal.stockOrder[j]] = static_cast<std::uint8_t>(j);
     deal.stockCards |= 1ull << deal.stockOrder[j];
   }
+  findBlockedCards(deal);
   return deal;
 }
 

@@ -34,6 +34,10 @@ struct KlondikeDeal {
   std::array<std::uint8_t, 52> stockPosition{};  // card -> its place in stockOrder
   std::uint64_t stockCards = 0;                   // bit per card dealt to the stock
   int draw = 1;
+  // For column t with d cards face down, at columnStart(t) + d: a bit per card that would lie
+  // on a lower card of its suit among those d, and how many of the d lie so themselves.
+  std::array<std::uint64_t, 28> blockedAbove{};
+  std::array<std::uint8_t, 28> blockedDown{};
 };
 
 // Builds the deal from the game's 52 card indices in layout order and the draw count (1 or 3).
