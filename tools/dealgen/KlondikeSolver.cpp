@@ -9,8 +9,8 @@ namespace dealgen {
 
 KlondikeSolver::KlondikeSolver(KlondikeSolverOptions options) : options_(options), table_(18) {}
 
-int KlondikeSolver::priority(const KlondikeState& s, int steps) const {
-  return weights_.stepWeight * steps + workLeft(weights_, s, *deal_);
+int KlondikeSolver::priority(const KlondikeState& s, int steps, int blocked) const {
+  return weights_.stepWeight * steps + workLeft(weights_, s, blocked);
 }
 
 void KlondikeSolver::push(std::uint32_t node, int prio) {
@@ -47,8 +47,7 @@ void KlondikeSolver::expand(const KlondikeRules& rules, std::uint32_t index, Sea
     const int childBlocked = weights_.blockedWeight ? blocked.child(child, changed) : 0;
     nodes_.push_back({packed, hash, index, m.pack(), static_cast<std::uint16_t>(steps),
                       static_cast<std::uint8_t>(childBlocked), 0});
-    push(static_cast<std::uint32_t>(nodes_.size() - 1),
-         weights_.stepWeight * steps + workLeft(weights_, child, childBlocked));
+    push(static_cast<std::uint32_t>(nodes_.size() - 1), priority(child, steps, childBlocked));
   };
   forEachChild(rules, s, node.state, withCursor_, node.steps, index, goal, add,
                [this](std::uint64_t hash) { table_.prefetch(hash); });
@@ -72,7 +71,7 @@ KlondikeSolver::Run KlondikeSolver::search(const KlondikeRules& rules, const Sea
   table_.improve(hash, static_cast<std::uint16_t>(steps));
   const auto blocked = static_cast<std::uint8_t>(weights.blockedWeight ? blockedCount(s, rules.deal()) : 0);
   nodes_.push_back({packed, hash, kNoParent, 0, static_cast<std::uint16_t>(steps), blocked, 0});
-  push(0, priority(s, steps));
+  push(0, priority(s, steps, blocked));
 
   SearchGoal goal;
   goal.steps = bound;
@@ -172,7 +171,6 @@ KlondikeSolveResult KlondikeSolver::solve(const KlondikeDeal& deal) {
   start_ = std::chrono::steady_clock::now();
   KlondikeRules rules(deal, options_.partialRuns);
   draw_ = deal.draw;
-  deal_ = &rules.deal();
   root_ = initialState(deal);
   reexpand_ = options_.reexpand;
 

@@ -75,7 +75,8 @@ class KlondikeSolver {
   Run search(const KlondikeRules& rules, const SearchWeights& weights, std::int64_t limit, int bound,
              std::int64_t& expansions);
   void reset();
-  int priority(const KlondikeState& s, int steps) const;
+  // `blocked`: the board's blockedCount, when the weights use it.
+  int priority(const KlondikeState& s, int steps, int blocked) const;
   void push(std::uint32_t node, int prio);
   bool pop(std::uint32_t& node);
   void expand(const KlondikeRules& rules, std::uint32_t index, SearchGoal& goal);
@@ -96,7 +97,6 @@ class KlondikeSolver {
   bool reexpand_ = false;
   SearchWeights solvedWith_;
   bool withCursor_ = true;  // false: boards differing only in the cursor count as one
-  const KlondikeDeal* deal_ = nullptr;
   KlondikeState root_;
   std::chrono::steady_clock::time_point start_;
 };
