@@ -97,7 +97,7 @@ KlondikeSolver::Run KlondikeSolver::search(const KlondikeRules& rules, const Sea
 // Beams of growing width look for shorter lines, each bounded by the best so far. A beam
 // expands at most its width per step of the line, about half the steps hold boards; one
 // that would not finish within the budget left is not started.
-void KlondikeSolver::shorten(const KlondikeRules& rules, Run& best, int width, std::int64_t& expansions) {
+void KlondikeSolver::shortenByBeams(const KlondikeRules& rules, Run& best, int width, std::int64_t& expansions) {
   std::int64_t budget = options_.beamShorteningExpansions;
   for (; static_cast<std::int64_t>(width) * best.steps / 2 <= budget; width *= 2) {
     std::int64_t before = expansions;
@@ -126,6 +126,19 @@ void KlondikeSolver::shortenGreedy(const KlondikeRules& rules, Run& best, std::i
     if (run.solved && run.steps < best.steps) best = std::move(run);
   }
   reexpand_ = options_.reexpand;
+}
+
+// Shortens the first line found (`width`: the beam that found it, 0 for a greedy search),
+// then moves talon plays where that saves presses.
+void KlondikeSolver::shortenLine(const KlondikeRules& rules, Run& best, int width, std::int64_t& expansions) {
+  withCursor_ = true;
+  if (width)
+    shortenByBeams(rules, best, 2 * width, expansions);
+  else
+    shortenGreedy(rules, best, expansions);
+  best.moves = KlondikeLineTightener(rules).tighten(best.moves);
+  best.steps = 0;
+  for (const KlondikeMove& m : best.moves) best.steps += m.steps();
 }
 
 // A beam that dropped no board and met no solution has searched every line: no solution.
@@ -181,14 +194,7 @@ KlondikeSolveResult KlondikeSolver::solve(const KlondikeDeal& deal) {
   result.exhausted = best.exhausted;
   if (!best.solved) return result;
   result.firstSolutionSteps = best.steps;
-  withCursor_ = true;
-  if (width)
-    shorten(rules, best, 2 * width, result.expansions);
-  else
-    shortenGreedy(rules, best, result.expansions);
-  best.moves = KlondikeLineTightener(rules).tighten(best.moves);
-  best.steps = 0;
-  for (const KlondikeMove& m : best.moves) best.steps += m.steps();
+  shortenLine(rules, best, width, result.expansions);
   result.solved = true;
   result.steps = best.steps;
   result.moves = std::move(best.moves);
