@@ -68,7 +68,7 @@ eng::SceneObject* AllGameController::BuildBoard(const std::string& templateName)
   root.setLocalPosition({0.0f, 0.0f});
   root.setLocalRotation({0.0f, 0.0f, 0.0f});
   root.setStretch(true);
-  for (const eng::ObjectSpec& spec : board->objects) eng::SceneBuilder::buildObject(engine(), spec, &root);
+  for (const eng::ObjectSpec& desc : board->objects) eng::SceneBuilder::buildObject(engine(), desc, &root);
   return &root;
 }
 

@@ -25,8 +25,8 @@ void PrefabInstance::awake() {
     eng::log("Prefab not found: " + _prefab);
     return;
   }
-  for (const eng::ObjectSpec& spec : document->objects) {
-    eng::SceneObject& built = eng::SceneBuilder::buildObject(engine(), spec, &object());
+  for (const eng::ObjectSpec& desc : document->objects) {
+    eng::SceneObject& built = eng::SceneBuilder::buildObject(engine(), desc, &object());
     if (_drawOrderOffset != 0) RaiseDrawOrders(built, _drawOrderOffset);
   }
   for (const auto& [path, value] : _texts) {

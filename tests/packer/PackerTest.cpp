@@ -50,21 +50,21 @@ class PackerTest : public ::testing::Test {
     return *manifest;
   }
 
-  PackageBuilder::Result build(const PackageSpec& spec) {
+  PackageBuilder::Result build(const PackageSpec& contents) {
     const ArtManifest manifest = art();
-    return PackageBuilder::build({at("content"), "mainmenu", at("fonts"), &manifest}, spec);
+    return PackageBuilder::build({at("content"), "mainmenu", at("fonts"), &manifest}, contents);
   }
 
   fs::path root_;
 };
 
 TEST_F(PackerTest, BuildsAPackageTheGameReads) {
-  PackageSpec spec;
-  spec.scenes = {"Menu"};
-  spec.templates = {"Board"};
-  spec.art = spec.sounds = true;
-  spec.fonts = {"Sans.ttf"};
-  auto built = build(spec);
+  PackageSpec contents;
+  contents.scenes = {"Menu"};
+  contents.templates = {"Board"};
+  contents.art = contents.sounds = true;
+  contents.fonts = {"Sans.ttf"};
+  auto built = build(contents);
   ASSERT_TRUE(built.archive) << built.error;
   EXPECT_EQ(built.summary, "1 scene, 1 template, 2 sprites, 1 sound, 1 font");
 
@@ -86,15 +86,15 @@ TEST_F(PackerTest, RefusesContentTheGameCouldNotUse) {
       {{"Typo"}, "uses sprites that are not in the art: lgoo"},
       {{"Broken"}, "is not a scene document"}};
   for (const auto& [scenes, reason] : cases) {
-    PackageSpec spec;
-    spec.scenes = scenes;
-    const auto built = build(spec);
+    PackageSpec contents;
+    contents.scenes = scenes;
+    const auto built = build(contents);
     EXPECT_FALSE(built.archive);
     EXPECT_NE(built.error.find(reason), std::string::npos) << built.error;
   }
-  PackageSpec spec;
-  spec.fonts = {"Absent.ttf"};
-  EXPECT_NE(build(spec).error.find("Absent.ttf"), std::string::npos);
+  PackageSpec contents;
+  contents.fonts = {"Absent.ttf"};
+  EXPECT_NE(build(contents).error.find("Absent.ttf"), std::string::npos);
 }
 
 TEST_F(PackerTest, PackageSpecAcceptsOnlyPlainNames) {
@@ -108,9 +108,9 @@ TEST_F(PackerTest, PackageSpecAcceptsOnlyPlainNames) {
       {R"({"art": "yes"})", false},
       {R"([1])", false}};
   for (const auto& [text, ok] : cases) {
-    write("spec.json", text);
+    write("contents.json", text);
     std::string error;
-    EXPECT_EQ(PackageSpec::load(at("spec.json"), error).has_value(), ok) << text << " " << error;
+    EXPECT_EQ(PackageSpec::load(at("contents.json"), error).has_value(), ok) << text << " " << error;
   }
 }
 
@@ -122,9 +122,9 @@ TEST_F(PackerTest, ArtManifestRefusesFilesOutsideTheArtFolder) {
 }
 
 TEST_F(PackerTest, StoredFileDecipheredByTheGameIsTheArchive) {
-  PackageSpec spec;
-  spec.scenes = {"Menu"};
-  auto built = build(spec);
+  PackageSpec contents;
+  contents.scenes = {"Menu"};
+  auto built = build(contents);
   ASSERT_TRUE(built.archive);
   const std::string keyData = "dataKeyForTheTest_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGH";
   const std::string keyName = "nameKeyForTheTest_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGH";
