@@ -81,7 +81,7 @@ std::string count(std::size_t n, const char* what) {
 
 }  // namespace
 
-PackageBuilder::Result PackageBuilder::build(const Inputs& inputs, const PackageSpec& spec) {
+PackageBuilder::Result PackageBuilder::build(const Inputs& inputs, const PackageSpec& contents) {
   Result result;
   if (!inputs.art) {
     result.error = "no art manifest";
@@ -91,20 +91,20 @@ PackageBuilder::Result PackageBuilder::build(const Inputs& inputs, const Package
   nlohmann::json manifest = {{"name", inputs.name}, {"scenes", nlohmann::json::array()},
                              {"templates", nlohmann::json::array()}};
   const std::vector<ArtManifest::File> none;
-  const auto fonts = fontFiles(inputs.fontFolder, spec.fonts);
-  for (std::string error : {build.documents(spec.scenes, "scenes", manifest["scenes"]),
-                            build.documents(spec.templates, "templates", manifest["templates"]),
-                            build.files(spec.art ? inputs.art->images() : none, "sprites", ".png"),
-                            build.files(spec.sounds ? inputs.art->sounds() : none, "sounds", ".wav"),
+  const auto fonts = fontFiles(inputs.fontFolder, contents.fonts);
+  for (std::string error : {build.documents(contents.scenes, "scenes", manifest["scenes"]),
+                            build.documents(contents.templates, "templates", manifest["templates"]),
+                            build.files(contents.art ? inputs.art->images() : none, "sprites", ".png"),
+                            build.files(contents.sounds ? inputs.art->sounds() : none, "sounds", ".wav"),
                             build.files(fonts, "fonts", ".ttf")}) {
     if (!error.empty() && result.error.empty()) result.error = error;
   }
   if (!result.error.empty()) return result;
   result.archive = build.finish(manifest);
   if (!result.archive) result.error = "the zip archive could not be written";
-  result.summary = count(spec.scenes.size(), "scene") + ", " + count(spec.templates.size(), "template") + ", " +
-                   count(spec.art ? inputs.art->images().size() : 0, "sprite") + ", " +
-                   count(spec.sounds ? inputs.art->sounds().size() : 0, "sound") + ", " + count(fonts.size(), "font");
+  result.summary = count(contents.scenes.size(), "scene") + ", " + count(contents.templates.size(), "template") + ", " +
+                   count(contents.art ? inputs.art->images().size() : 0, "sprite") + ", " +
+                   count(contents.sounds ? inputs.art->sounds().size() : 0, "sound") + ", " + count(fonts.size(), "font");
   return result;
 }
 

@@ -25,7 +25,7 @@ class PackageBuilder {
     std::string summary;  // "2 scenes, 1 template, 116 sprites, 9 sounds, 2 fonts"
   };
 
-  static Result build(const Inputs& inputs, const PackageSpec& spec);
+  static Result build(const Inputs& inputs, const PackageSpec& contents);
 };
 
 }  // namespace packer

@@ -38,15 +38,15 @@ std::optional<PackageSpec> PackageSpec::load(const std::string& path, std::strin
     return std::nullopt;
   }
   const auto j = nlohmann::json::parse(in, nullptr, false);
-  PackageSpec spec;
-  const bool ok = !j.is_discarded() && j.is_object() && readNames(j, "scenes", spec.scenes) &&
-                  readNames(j, "templates", spec.templates) && readNames(j, "fonts", spec.fonts) &&
-                  readFlag(j, "art", spec.art) && readFlag(j, "sounds", spec.sounds);
+  PackageSpec contents;
+  const bool ok = !j.is_discarded() && j.is_object() && readNames(j, "scenes", contents.scenes) &&
+                  readNames(j, "templates", contents.templates) && readNames(j, "fonts", contents.fonts) &&
+                  readFlag(j, "art", contents.art) && readFlag(j, "sounds", contents.sounds);
   if (!ok) {
     error = path + " is malformed: scenes, templates and fonts must be lists of plain names, art and sounds true or false";
     return std::nullopt;
   }
-  return spec;
+  return contents;
 }
 
 }  // namespace packer

@@ -44,14 +44,14 @@ int main(int argc, char** argv) {
   }
   const std::string& name = options["--name"];
   std::string error;
-  const auto spec = packer::PackageSpec::load(options["--content"] + "/package.json", error);
-  if (!spec) return fail(name, error);
+  const auto contents = packer::PackageSpec::load(options["--content"] + "/package.json", error);
+  if (!contents) return fail(name, error);
   const auto art = packer::ArtManifest::load(options["--art"], error);
   if (!art) return fail(name, error);
   const auto settings = VOK::CORE::AppSettings::Load(options["--settings"]);
   if (!settings.IsComplete()) return fail(name, "the settings file " + options["--settings"] + " is incomplete");
 
-  auto built = packer::PackageBuilder::build({options["--content"], name, options["--fonts"], &*art}, *spec);
+  auto built = packer::PackageBuilder::build({options["--content"], name, options["--fonts"], &*art}, *contents);
   if (!built.archive) return fail(name, built.error);
   const std::string stored = packer::PackedFile::storedName(settings.KeyName(), name);
   const std::string path = options["--out"] + "/" + stored;
