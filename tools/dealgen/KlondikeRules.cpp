@@ -161,7 +161,7 @@ int KlondikeRules::generate(const KlondikeState& s, MoveList& out) const {
       out[n++] = {MoveKind::TableauToFoundation, u8(a), 0, 0};
   bool mayEmpty = mayEmptyColumn(s);
   const ColumnTargets targets(s);
-  ColumnTargets plays = targets;  // for cards from the foundation and the talon
+  ColumnTargets plays = targets;  // for talon cards
   if (lazy_) plays.restrict(coverable(s, mayEmpty));
   for (int a = 0; a < kColumns; ++a) {
     if (s.upLen[a] == 0) continue;
@@ -173,7 +173,7 @@ int KlondikeRules::generate(const KlondikeState& s, MoveList& out) const {
     if (s.found[suit] == 0) continue;
     SolverCard c = u8((s.found[suit] - 1) * 4 + suit);
     if (isSafeHome(s, c)) continue;  // it would only come straight back
-    n = addCardTargets(plays, c, {MoveKind::FoundationToTableau, u8(suit), 0, 0}, out, n);
+    n = addCardTargets(targets, c, {MoveKind::FoundationToTableau, u8(suit), 0, 0}, out, n);
   }
   if (partialRuns_) n = addPartialRunMoves(s, out, n);
   return addTalonMoves(s, plays, out, n);

@@ -47,9 +47,11 @@ class KlondikeRules {
   // Cursor after one stock press.
   int pressed(const KlondikeState& s, int cursor) const;
   const KlondikeDeal& deal() const { return deal_; }
-  // Under draw one with every stock turn alike, a card only needs to leave the talon or the
-  // foundation for the tableau when a run will come to lie on it: until then it can wait
-  // where it is. `lazy` generates such plays only while a movable run could follow.
+  // Under draw one with every stock turn alike, a talon card only needs to go to the tableau
+  // when a run will come to lie on it: until then it can wait where it is, and no card it
+  // covers could go home meanwhile (that card needs it home first). `lazy` generates talon
+  // plays only while a movable run could follow. Foundation cards are not held back: the
+  // card they would cover could go home while they wait.
   void setLazyPlays(bool lazy) { lazy_ = lazy; }
 
  private:

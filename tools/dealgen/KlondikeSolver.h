@@ -25,8 +25,8 @@ struct KlondikeSolverOptions {
   std::vector<SearchWeights> portfolio = drawOnePortfolio();
   std::int64_t firstSlice = 12500;
   int sliceGrowth = 4;
-  // Under draw one the greedy searches play talon and foundation cards to the tableau only
-  // while a run could follow them there (see KlondikeRules::setLazyPlays).
+  // Under draw one the greedy searches play talon cards to the tableau only while a run
+  // could follow them there (see KlondikeRules::setLazyPlays).
   bool lazyPlays = true;
   // Whether a greedy search expands a board again when it meets it in fewer steps. Those
   // searches hunt for any solution (the beams shorten it after), so once is enough.
