@@ -24,6 +24,13 @@ void storeCards(SolverCard* cards, std::uint64_t v) {
   }
 }
 
+// The number of set bits of each byte value.
+constexpr auto kBitCount = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (int x = 1; x < 256; ++x) t[x] = static_cast<std::uint8_t>(t[x >> 1] + (x & 1));
+  return t;
+}();
+
 constexpr std::uint64_t kLowBits = 0x0101010101010101ull;
 
 // Bit i of the index spread to the low bit of byte i.
@@ -162,8 +169,13 @@ void unpackState(const PackedState& p, const KlondikeDeal& deal, KlondikeState& 
   s.deckMask = static_cast<std::uint32_t>(rest & 0xffffff);
   s.cursor = rest >> 24 & 31;
   for (int suit = 0; suit < 4; ++suit) s.found[suit] = rest >> (29 + 4 * suit) & 15;
+  // Eight stock places at a time; each store stays inside the deck, as at most 8 b cards precede byte b.
   int n = 0;
-  for (std::uint32_t m = s.deckMask; m; m &= m - 1) s.deck[n++] = deal.stockOrder[std::countr_zero(m)];
+  for (int b = 0; b < 3; ++b) {
+    const unsigned bits = s.deckMask >> (8 * b) & 255;
+    storeCards<8>(s.deck.data() + n, deal.stockBytes[b][bits]);
+    n += kBitCount[bits];
+  }
   s.deckLen = static_cast<std::uint8_t>(n);
 }
 
