@@ -90,6 +90,28 @@ TEST(KlondikePacked, BoardsDifferingInTheCursorHashAlikeOnlyWithoutIt) {
   EXPECT_EQ(back.up[6][0], b.up[6][0]);
 }
 
+// Stocks with cards taken from anywhere, across the bytes of the mask, unpack in turning order.
+TEST(KlondikePacked, StocksWithCardsTakenUnpackInTurningOrder) {
+  KlondikeDeal deal = makeKlondikeDeal(DealShuffler(20240101).deal(5, 52), 3);
+  std::mt19937 random(11);
+  for (int round = 0; round < 200; ++round) {
+    KlondikeState s = initialState(deal);
+    s.deckMask = static_cast<std::uint32_t>(random()) & ((1u << kStockSize) - 1);
+    if (round == 0) s.deckMask = (1u << kStockSize) - 1;
+    if (round == 1) s.deckMask = 0;
+    s.deckLen = 0;
+    for (int j = 0; j < kStockSize; ++j)
+      if (s.deckMask >> j & 1) s.deck[s.deckLen++] = deal.stockOrder[j];
+    s.cursor = static_cast<std::uint8_t>(s.deckLen / 2);
+    PackedState packed;
+    packState(s, packed);
+    KlondikeState back;
+    unpackState(packed, deal, back);
+    ASSERT_EQ(back.deckLen, s.deckLen);
+    for (int i = 0; i < s.deckLen; ++i) EXPECT_EQ(back.deck[i], s.deck[i]) << "mask " << s.deckMask << " card " << i;
+  }
+}
+
 TEST(KlondikePacked, RunsOfEveryLengthUnpackCardForCard) {
   KlondikeDeal deal = makeKlondikeDeal(testing::easyDeal(), 1);
   KlondikeState s = initialState(deal);

@@ -38,8 +38,8 @@ bool KlondikeBeamSearch::select(std::vector<SearchNode>& level, int width) {
   return true;
 }
 
-void KlondikeBeamSearch::expand(const KlondikeRules& rules, std::uint32_t index, SearchGoal& goal) {
-  const SearchNode node = kept_[index];
+void KlondikeBeamSearch::expand(const KlondikeRules& rules, const SearchNode& node, std::uint32_t index,
+                                SearchGoal& goal) {
   KlondikeState s;
   unpackState(node.state, rules.deal(), s);
   BlockedCounter blocked(s, node.blocked, rules.deal());
@@ -78,9 +78,9 @@ BeamResult KlondikeBeamSearch::search(const KlondikeRules& rules, const SearchWe
     dropped = select(level, width) || dropped;
     for (const SearchNode& node : level) {
       if (spent >= limit) break;
-      kept_.push_back(node);
+      kept_.push_back({node.parent, node.move});
       ++spent;
-      expand(rules, static_cast<std::uint32_t>(kept_.size() - 1), goal);
+      expand(rules, node, static_cast<std::uint32_t>(kept_.size() - 1), goal);
     }
     level.clear();
     if (spent >= limit) {

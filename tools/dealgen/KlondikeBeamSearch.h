@@ -31,10 +31,11 @@ class KlondikeBeamSearch {
   void reset(int bound);
   void dropStale(std::vector<SearchNode>& level) const;
   bool select(std::vector<SearchNode>& level, int width);
-  void expand(const KlondikeRules& rules, std::uint32_t index, SearchGoal& goal);
+  // Expands `node`, kept as kept_[index].
+  void expand(const KlondikeRules& rules, const SearchNode& node, std::uint32_t index, SearchGoal& goal);
 
   SearchWeights weights_;
-  std::vector<SearchNode> kept_;                 // expanded boards: the parents of every line
+  std::vector<SearchLink> kept_;                 // expanded boards: the parents of every line
   std::vector<std::vector<SearchNode>> levels_;  // boards waiting, by steps taken
   TranspositionTable table_;
 };

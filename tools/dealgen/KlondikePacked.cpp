@@ -7,12 +7,7 @@ namespace dealgen {
 
 namespace {
 
-std::uint64_t mix(std::uint64_t x) {
-  x += 0x9e3779b97f4a7c15ull;
-  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
-  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
-  return x ^ (x >> 31);
-}
+using namespace packing;
 
 // Up to eight cards from the bytes of a word, card i from byte i.
 template <int n>
@@ -23,6 +18,13 @@ void storeCards(SolverCard* cards, std::uint64_t v) {
     for (int i = 0; i < n; ++i) cards[i] = static_cast<SolverCard>(v >> (8 * i));
   }
 }
+
+// The number of set bits of each byte value.
+constexpr auto kBitCount = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (int x = 1; x < 256; ++x) t[x] = static_cast<std::uint8_t>(t[x >> 1] + (x & 1));
+  return t;
+}();
 
 constexpr std::uint64_t kLowBits = 0x0101010101010101ull;
 
@@ -40,17 +42,6 @@ constexpr auto kSpread = [] {
 constexpr std::uint64_t kRanksDown[2] = {0x1c1814100c080400ull, 0x000000302c282420ull};
 constexpr std::uint64_t kColourFlips = 0x0200020002000200ull;
 
-std::uint64_t packColumn(const KlondikeState& s, int c) {
-  int len = s.upLen[c];
-  std::uint64_t v = s.down[c] | static_cast<std::uint64_t>(len) << 3;
-  if (len == 0) return v;
-  v |= static_cast<std::uint64_t>(s.up[c][0]) << 7;
-  // Card by card: a child's run was just written byte by byte, and a wide load of it would
-  // wait for those stores to reach the cache.
-  for (int i = 1; i < len; ++i) v |= static_cast<std::uint64_t>(s.up[c][i] & 1) << (12 + i);
-  return v;
-}
-
 // Writes all thirteen slots, those past the run left unspecified, so that no branch
 // depends on the run's length.
 void unpackColumn(std::uint64_t v, KlondikeState& s, int c) {
@@ -61,40 +52,6 @@ void unpackColumn(std::uint64_t v, KlondikeState& s, int c) {
   SolverCard* run = s.up[c].data();
   storeCards<8>(run, ((bottom - kRanksDown[0]) ^ kColourFlips) | kSpread[suits & 255]);
   storeCards<5>(run + 8, ((bottom - kRanksDown[1]) ^ kColourFlips) | kSpread[suits >> 8]);
-}
-
-constexpr std::uint64_t kColumnMask = (1ull << 25) - 1;
-
-std::uint64_t restBits(const KlondikeState& s) {
-  return s.deckMask | static_cast<std::uint64_t>(s.cursor) << 24 | static_cast<std::uint64_t>(s.found[0]) << 29 |
-         static_cast<std::uint64_t>(s.found[1]) << 33 | static_cast<std::uint64_t>(s.found[2]) << 37 |
-         static_cast<std::uint64_t>(s.found[3]) << 41;
-}
-
-constexpr std::uint64_t kCursorBits = 31ull << 24;
-
-std::uint64_t columnHash(std::uint64_t bits, int c) {
-  return mix(bits | ((bits & 7) ? static_cast<std::uint64_t>(c + 1) << 25 : 0));
-}
-
-std::uint64_t restHash(std::uint64_t rest, bool withCursor) {
-  return mix((withCursor ? rest : rest & ~kCursorBits) ^ 0x5bd1e995ull);
-}
-
-// The rest's 45 bits go to the spare bits of the four words: 14 above each of the first
-// three words' two columns, the last 3 above column six.
-void storeRest(std::uint64_t rest, PackedState& out) {
-  constexpr std::uint64_t kTwoColumns = (1ull << 50) - 1;
-  out.w[0] = (out.w[0] & kTwoColumns) | (rest & 0x3fff) << 50;
-  out.w[1] = (out.w[1] & kTwoColumns) | (rest >> 14 & 0x3fff) << 50;
-  out.w[2] = (out.w[2] & kTwoColumns) | (rest >> 28 & 0x3fff) << 50;
-  out.w[3] = (out.w[3] & kColumnMask) | (rest >> 42) << 25;
-}
-
-void storeColumn(std::uint64_t bits, int c, PackedState& out) {
-  const int shift = c % 2 * 25;
-  std::uint64_t& word = out.w[c / 2];
-  word = (word & ~(kColumnMask << shift)) | bits << shift;
 }
 
 void store(const std::array<std::uint64_t, kColumns>& col, std::uint64_t rest, PackedState& out) {
@@ -129,25 +86,9 @@ void packedColumns(const PackedState& p, PackedColumns& out) {
   out.words = p;
   out.sum = 0;
   for (int c = 0; c < kColumns; ++c) {
-    out.bits[c] = p.w[c / 2] >> (c % 2 * 25) & kColumnMask;
-    out.hash[c] = columnHash(out.bits[c], c);
+    out.hash[c] = columnHash(p.w[c / 2] >> (c % 2 * 25) & kColumnMask, c);
     out.sum += out.hash[c];
   }
-}
-
-std::uint64_t packChild(const KlondikeState& s, const PackedColumns& parent, unsigned changed, PackedState& out,
-                        bool withCursor) {
-  out = parent.words;
-  std::uint64_t rest = restBits(s);
-  std::uint64_t h = restHash(rest, withCursor) + parent.sum;
-  for (; changed; changed &= changed - 1) {
-    int c = std::countr_zero(changed);
-    std::uint64_t bits = packColumn(s, c);
-    storeColumn(bits, c, out);
-    h += columnHash(bits, c) - parent.hash[c];
-  }
-  storeRest(rest, out);
-  return h | 1;
 }
 
 void unpackState(const PackedState& p, const KlondikeDeal& deal, KlondikeState& s) {
@@ -162,8 +103,13 @@ void unpackState(const PackedState& p, const KlondikeDeal& deal, KlondikeState& 
   s.deckMask = static_cast<std::uint32_t>(rest & 0xffffff);
   s.cursor = rest >> 24 & 31;
   for (int suit = 0; suit < 4; ++suit) s.found[suit] = rest >> (29 + 4 * suit) & 15;
+  // Eight stock places at a time; each store stays inside the deck, as at most 8 b cards precede byte b.
   int n = 0;
-  for (std::uint32_t m = s.deckMask; m; m &= m - 1) s.deck[n++] = deal.stockOrder[std::countr_zero(m)];
+  for (int b = 0; b < 3; ++b) {
+    const unsigned bits = s.deckMask >> (8 * b) & 255;
+    storeCards<8>(s.deck.data() + n, deal.stockBytes[b][bits]);
+    n += kBitCount[bits];
+  }
   s.deckLen = static_cast<std::uint8_t>(n);
 }
 

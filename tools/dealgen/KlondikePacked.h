@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "tools/dealgen/KlondikeState.h"
@@ -20,19 +21,89 @@ std::uint64_t packState(const KlondikeState& s, PackedState& out, bool withCurso
 void unpackState(const PackedState& p, const KlondikeDeal& deal, KlondikeState& out);
 std::uint64_t stateHash(const KlondikeState& s, bool withCursor = true);
 
-// A packed board's column bits and their hash terms, so a child that changed only a few
-// columns is packed and hashed without redoing the others.
+// A packed board and its columns' hash terms, so a child that changed only a few columns is
+// packed and hashed without redoing the others. Left unset until packedColumns fills it.
 struct PackedColumns {
   PackedState words;
-  std::array<std::uint64_t, kColumns> bits{};
-  std::array<std::uint64_t, kColumns> hash{};
-  std::uint64_t sum = 0;  // of all seven hash terms
+  std::array<std::uint64_t, kColumns> hash;
+  std::uint64_t sum;  // of all seven hash terms
 };
 
 void packedColumns(const PackedState& p, PackedColumns& out);
+
+// The parts of packing, in the header so that packChild is inlined into the searches' loops.
+namespace packing {
+
+inline std::uint64_t mix(std::uint64_t x) {
+  x += 0x9e3779b97f4a7c15ull;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+  return x ^ (x >> 31);
+}
+
+constexpr std::uint64_t kColumnMask = (1ull << 25) - 1;
+
+inline std::uint64_t packColumn(const KlondikeState& s, int c) {
+  int len = s.upLen[c];
+  std::uint64_t v = s.down[c] | static_cast<std::uint64_t>(len) << 3;
+  if (len == 0) return v;
+  v |= static_cast<std::uint64_t>(s.up[c][0]) << 7;
+  // Card by card: a child's run was just written byte by byte, and a wide load of it would
+  // wait for those stores to reach the cache.
+  for (int i = 1; i < len; ++i) v |= static_cast<std::uint64_t>(s.up[c][i] & 1) << (12 + i);
+  return v;
+}
+
+inline std::uint64_t restBits(const KlondikeState& s) {
+  return s.deckMask | static_cast<std::uint64_t>(s.cursor) << 24 | static_cast<std::uint64_t>(s.found[0]) << 29 |
+         static_cast<std::uint64_t>(s.found[1]) << 33 | static_cast<std::uint64_t>(s.found[2]) << 37 |
+         static_cast<std::uint64_t>(s.found[3]) << 41;
+}
+
+constexpr std::uint64_t kCursorBits = 31ull << 24;
+
+inline std::uint64_t columnHash(std::uint64_t bits, int c) {
+  return mix(bits | ((bits & 7) ? static_cast<std::uint64_t>(c + 1) << 25 : 0));
+}
+
+inline std::uint64_t restHash(std::uint64_t rest, bool withCursor) {
+  return mix((withCursor ? rest : rest & ~kCursorBits) ^ 0x5bd1e995ull);
+}
+
+// The rest's 45 bits go to the spare bits of the four words: 14 above each of the first
+// three words' two columns, the last 3 above column six.
+inline void storeRest(std::uint64_t rest, PackedState& out) {
+  constexpr std::uint64_t kTwoColumns = (1ull << 50) - 1;
+  out.w[0] = (out.w[0] & kTwoColumns) | (rest & 0x3fff) << 50;
+  out.w[1] = (out.w[1] & kTwoColumns) | (rest >> 14 & 0x3fff) << 50;
+  out.w[2] = (out.w[2] & kTwoColumns) | (rest >> 28 & 0x3fff) << 50;
+  out.w[3] = (out.w[3] & kColumnMask) | (rest >> 42) << 25;
+}
+
+inline void storeColumn(std::uint64_t bits, int c, PackedState& out) {
+  const int shift = c % 2 * 25;
+  std::uint64_t& word = out.w[c / 2];
+  word = (word & ~(kColumnMask << shift)) | bits << shift;
+}
+
+}  // namespace packing
+
 // Same result as packState(s, out, withCursor) when only the columns in bit mask `changed`
 // differ from the board `parent` was taken from.
-std::uint64_t packChild(const KlondikeState& s, const PackedColumns& parent, unsigned changed, PackedState& out,
-                        bool withCursor = true);
+inline std::uint64_t packChild(const KlondikeState& s, const PackedColumns& parent, unsigned changed,
+                               PackedState& out, bool withCursor = true) {
+  using namespace packing;
+  out = parent.words;
+  std::uint64_t rest = restBits(s);
+  std::uint64_t h = restHash(rest, withCursor) + parent.sum;
+  for (; changed; changed &= changed - 1) {
+    int c = std::countr_zero(changed);
+    std::uint64_t bits = packColumn(s, c);
+    storeColumn(bits, c, out);
+    h += columnHash(bits, c) - parent.hash[c];
+  }
+  storeRest(rest, out);
+  return h | 1;
+}
 
 }  // namespace dealgen

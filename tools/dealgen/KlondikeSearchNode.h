@@ -26,6 +26,12 @@ struct SearchNode {
   std::int32_t score;    // the beam's rank; unused by the greedy search
 };
 
+// What a line needs of an expanded board: the board it came from and the move from there.
+struct SearchLink {
+  std::uint32_t parent;
+  std::uint32_t move;
+};
+
 // The best solution met: the last move from node `parent` leaves a board that only has to
 // send its cards home; `steps` counts those home moves too.
 struct SearchGoal {
@@ -119,8 +125,9 @@ void forEachChild(const KlondikeRules& rules, const KlondikeState& s, const Pack
   }
 }
 
-// The searched moves from the root to the goal, in order.
-inline std::vector<KlondikeMove> lineTo(const std::vector<SearchNode>& nodes, const SearchGoal& goal) {
+// The searched moves from the root to the goal, in order; `Node` is SearchNode or SearchLink.
+template <class Node>
+std::vector<KlondikeMove> lineTo(const std::vector<Node>& nodes, const SearchGoal& goal) {
   std::vector<KlondikeMove> line{goal.move};
   for (std::uint32_t i = goal.parent; nodes[i].parent != kNoParent; i = nodes[i].parent)
     line.push_back(KlondikeMove::unpack(nodes[i].move));

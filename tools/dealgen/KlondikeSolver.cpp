@@ -23,8 +23,15 @@ void KlondikeSolver::push(std::uint32_t node, int prio) {
 bool KlondikeSolver::pop(std::uint32_t& node) {
   while (lowest_ < buckets_.size() && buckets_[lowest_].empty()) ++lowest_;
   if (lowest_ >= buckets_.size()) return false;
-  node = buckets_[lowest_].back();
-  buckets_[lowest_].pop_back();
+  std::vector<std::uint32_t>& bucket = buckets_[lowest_];
+  node = bucket.back();
+  bucket.pop_back();
+  // The board likely popped next lies anywhere in nodes_: its load overlaps this expansion.
+  if (!bucket.empty()) {
+    const char* next = reinterpret_cast<const char*>(&nodes_[bucket.back()]);
+    __builtin_prefetch(next);
+    __builtin_prefetch(next + sizeof(SearchNode) - 1);  // a node may straddle two lines
+  }
   return true;
 }
 

@@ -36,6 +36,12 @@ KlondikeDeal makeKlondikeDeal(const std::vector<std::uint8_t>& gameIndices, int 
     deal.stockCards |= 1ull << deal.stockOrder[j];
   }
   findBlockedCards(deal);
+  for (int b = 0; b < 3; ++b)
+    for (int bits = 0; bits < 256; ++bits) {
+      int n = 0;
+      for (int i = 0; i < 8; ++i)
+        if (bits >> i & 1) deal.stockBytes[b][bits] |= std::uint64_t{deal.stockOrder[8 * b + i]} << (8 * n++);
+    }
   return deal;
 }
 

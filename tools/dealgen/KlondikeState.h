@@ -38,6 +38,9 @@ struct KlondikeDeal {
   // on a lower card of its suit among those d, and how many of the d lie so themselves.
   std::array<std::uint64_t, 28> blockedAbove{};
   std::array<std::uint8_t, 28> blockedDown{};
+  // For byte b of a stock mask (bit j: stockOrder[j] still there), the cards of its set bits
+  // in turning order, one per byte from the low end, so the stock is listed a byte at a time.
+  std::array<std::array<std::uint64_t, 256>, 3> stockBytes{};
 };
 
 // Builds the deal from the game's 52 card indices in layout order and the draw count (1 or 3).
