@@ -3,16 +3,11 @@
 #include <limits>
 #include <random>
 
+#include "tools/dealgen/SplitMix.h"
+
 namespace dealgen {
 
 namespace {
-
-std::uint64_t splitMix(std::uint64_t x) {
-  x += 0x9e3779b97f4a7c15ull;
-  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
-  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
-  return x ^ (x >> 31);
-}
 
 // Uniform in [0, bound) by rejecting the incomplete top block of the 64-bit range.
 std::uint64_t uniformBelow(std::mt19937_64& gen, std::uint64_t bound) {

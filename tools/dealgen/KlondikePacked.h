@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "tools/dealgen/KlondikeState.h"
+#include "tools/dealgen/SplitMix.h"
 
 namespace dealgen {
 
@@ -34,13 +35,6 @@ void packedColumns(const PackedState& p, PackedColumns& out);
 // The parts of packing, in the header so that packChild is inlined into the searches' loops.
 namespace packing {
 
-inline std::uint64_t mix(std::uint64_t x) {
-  x += 0x9e3779b97f4a7c15ull;
-  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
-  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
-  return x ^ (x >> 31);
-}
-
 constexpr std::uint64_t kColumnMask = (1ull << 25) - 1;
 
 inline std::uint64_t packColumn(const KlondikeState& s, int c) {
@@ -63,11 +57,11 @@ inline std::uint64_t restBits(const KlondikeState& s) {
 constexpr std::uint64_t kCursorBits = 31ull << 24;
 
 inline std::uint64_t columnHash(std::uint64_t bits, int c) {
-  return mix(bits | ((bits & 7) ? static_cast<std::uint64_t>(c + 1) << 25 : 0));
+  return splitMix(bits | ((bits & 7) ? static_cast<std::uint64_t>(c + 1) << 25 : 0));
 }
 
 inline std::uint64_t restHash(std::uint64_t rest, bool withCursor) {
-  return mix((withCursor ? rest : rest & ~kCursorBits) ^ 0x5bd1e995ull);
+  return splitMix((withCursor ? rest : rest & ~kCursorBits) ^ 0x5bd1e995ull);
 }
 
 // The rest's 45 bits go to the spare bits of the four words: 14 above each of the first
