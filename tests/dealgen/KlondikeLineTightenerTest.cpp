@@ -9,12 +9,6 @@
 namespace dealgen {
 namespace {
 
-int stepsOf(const std::vector<KlondikeMove>& moves) {
-  int steps = 0;
-  for (const KlondikeMove& m : moves) steps += m.steps();
-  return steps;
-}
-
 // Sends the stock cards home in the given turning-order places, pressing as often as each
 // needs, then the tableau.
 std::vector<KlondikeMove> homeLine(const KlondikeRules& rules, const std::vector<int>& places) {

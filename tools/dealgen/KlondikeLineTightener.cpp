@@ -113,8 +113,7 @@ bool KlondikeLineTightener::improveOnce(std::vector<Play>& plays, int& steps) co
 std::vector<KlondikeMove> KlondikeLineTightener::tighten(const std::vector<KlondikeMove>& moves) const {
   std::vector<Play> plays;
   if (!toPlays(moves, plays)) return moves;
-  int steps = 0;
-  for (const KlondikeMove& m : moves) steps += m.steps();
+  int steps = stepsOf(moves);
   bool changed = false;
   while (improveOnce(plays, steps)) changed = true;
   if (!changed) return moves;

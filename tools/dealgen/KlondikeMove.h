@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace dealgen {
 
@@ -30,5 +31,12 @@ struct KlondikeMove {
             static_cast<std::uint8_t>(v >> 24 & 15)};
   }
 };
+
+// The steps a move list takes: each move and the presses before it.
+inline int stepsOf(const std::vector<KlondikeMove>& moves) {
+  int steps = 0;
+  for (const KlondikeMove& m : moves) steps += m.steps();
+  return steps;
+}
 
 }  // namespace dealgen

@@ -118,13 +118,19 @@ void KlondikeSolver::shortenByBeams(const KlondikeRules& rules, Run& best, int w
   }
 }
 
+// The rules the greedy searches play by: lazy talon plays where they are sound.
+KlondikeRules KlondikeSolver::greedyRules(const KlondikeRules& rules) const {
+  KlondikeRules lazy = rules;
+  lazy.setLazyPlays(draw_ == 1 && options_.lazyPlays);
+  return lazy;
+}
+
 // A greedy search's line is long, and beams seldom solve such a deal at all: searches of the
 // weighting that found it, leaning more on the steps each round and bounded by the best
 // length so far, look for a shorter one.
 void KlondikeSolver::shortenGreedy(const KlondikeRules& rules, Run& best, std::int64_t& expansions) {
   constexpr int kRounds = 4;
-  KlondikeRules lazy = rules;
-  lazy.setLazyPlays(draw_ == 1 && options_.lazyPlays);
+  const KlondikeRules lazy = greedyRules(rules);
   reexpand_ = true;  // the steps count now
   for (int round = 1; round <= kRounds; ++round) {
     SearchWeights w = solvedWith_;
@@ -144,8 +150,7 @@ void KlondikeSolver::shortenLine(const KlondikeRules& rules, Run& best, int widt
   else
     shortenGreedy(rules, best, expansions);
   best.moves = KlondikeLineTightener(rules).tighten(best.moves);
-  best.steps = 0;
-  for (const KlondikeMove& m : best.moves) best.steps += m.steps();
+  best.steps = stepsOf(best.moves);
 }
 
 // A beam that dropped no board and met no solution has searched every line: no solution.
@@ -167,8 +172,7 @@ KlondikeSolver::Run KlondikeSolver::solveByPortfolio(const KlondikeRules& rules,
   // Under draw one every turn of the stock can be reached from every other, so the cursor
   // does not decide whether a board can be won: merging those boards shrinks the search.
   withCursor_ = draw_ != 1;
-  KlondikeRules lazy = rules;
-  lazy.setLazyPlays(draw_ == 1 && options_.lazyPlays);
+  const KlondikeRules lazy = greedyRules(rules);
   if (options_.portfolio.empty()) return {};
   for (std::int64_t slice = options_.firstSlice;; slice *= options_.sliceGrowth) {
     for (const SearchWeights& w : options_.portfolio) {

@@ -83,6 +83,7 @@ class KlondikeSolver {
   bool outOfTime() const;
   Run solveByBeams(const KlondikeRules& rules, std::int64_t& expansions, int& width);
   Run solveByPortfolio(const KlondikeRules& rules, std::int64_t& expansions, bool& exhausted);
+  KlondikeRules greedyRules(const KlondikeRules& rules) const;
   void shortenLine(const KlondikeRules& rules, Run& best, int width, std::int64_t& expansions);
   void shortenByBeams(const KlondikeRules& rules, Run& best, int width, std::int64_t& expansions);
   void shortenGreedy(const KlondikeRules& rules, Run& best, std::int64_t& expansions);
