@@ -60,6 +60,11 @@ class GameConfig {
     static constexpr char KEY_STATS_SPI_ONE_SUIT[] = "KEY_STATS_SPI_ONE_SUIT";
     static constexpr char KEY_STATS_SPI_TWO_SUIT[] = "KEY_STATS_SPI_TWO_SUIT";
     static constexpr char KEY_STATS_SPI_FOUR_SUIT[] = "KEY_STATS_SPI_FOUR_SUIT";
+  };
+
+  // Deal numbers.
+  class KEY_DEAL {
+   public:
     // The number of the Klondike deal in play (0: a shuffled deal, which has none).
     static constexpr char KEY_SOL_DEAL_NUMBER[] = "KEY_SOL_DEAL_NUMBER";
     // Settings switch: the deal number shown on the board.
