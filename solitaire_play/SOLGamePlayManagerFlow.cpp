@@ -14,6 +14,7 @@
 #include "solitaire_play/SOLFlipCard.h"
 #include "solitaire_play/SOLGameLogic.h"
 #include "solitaire_play/SOLGamePlayManager.h"
+#include "solitaire_play/SOLRuleSet.h"
 #include "solitaire_play/SOLScore.h"
 #include "solitaire_play/SOLSound.h"
 #include "solitaire_play/SOLStopRoutines.h"
@@ -182,6 +183,7 @@ void SOLGamePlayManager::start() {
   _FindSiblings();
   SOLDataManager& data = SOLDataManager::Instance();
   _autoPlay = data.GetAutoPlay();
+  data.SetReplaying(_autoPlay);
   if (_deck) _deck->setSprite(GetCardBack());
   if (_AutoDoneButton) _AutoDoneButton->setActive(false);
   UpdateScore();
@@ -326,6 +328,8 @@ bool SOLGamePlayManager::CheckWin() {
     data.SetHighScore();
   }
   const int score = data.GetScore();
+  if (!_autoPlay)
+    data.Statistics().GameWon(RuleSetOf(data.RulesPlaying()), static_cast<std::int64_t>(seconds), data.GetStepCount(), score);
   UpdateScore(score);
   UpdateHighScore();
   if (Hooks.StartWinEffect) Hooks.StartWinEffect(static_cast<SOLEffect>(engine().random().range(0, kEffectCount)), score);
