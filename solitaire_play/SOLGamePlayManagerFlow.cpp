@@ -254,7 +254,9 @@ eng::Routine SOLGamePlayManager::_StartGame(SOLGamePlayManager* self) {
 
 bool SOLGamePlayManager::IsBoardLocked() const { return _LockScreen && _LockScreen->activeSelf(); }
 
+// A new deal is the player's own game, also when pressed during a solution replay.
 void SOLGamePlayManager::NewGame() {
+  SOLDataManager::Instance().SetAutoPlay(false);
   SOLDataManager::Instance().NewGame();
   SOLDeckManager::Instance().NewGameData();
   if (PopupManager* popups = PopupManager::Instance()) popups->ClearAllPopupShowing();
