@@ -37,6 +37,7 @@ class SOLGameChoiceTest : public SOLFeatureTest, public ::testing::WithParamInte
   using SOLFeatureTest::driver;
   using SOLFeatureTest::Engine;
   using SOLFeatureTest::Manager;
+  using SOLFeatureTest::OutOfMove;
   using SOLFeatureTest::Settle;
 
   void TapPath(const std::string& path) {
@@ -85,6 +86,15 @@ void NewDeal(SOLGameChoiceTest& t) {
   t.driver->step(0.05f);
 }
 
+void RuleChoice(SOLGameChoiceTest& t) {
+  t.TapPath("MainCanvas/Solitaire/SOLGame/PaneBot/Menu");
+  t.Settle(0.5);
+  t.TapPath("MainCanvas/Solitaire/SOLGame/SideMenu/Rules");
+  t.Settle(0.5);
+  t.driver->tap(*t.OutOfMove().object().find("Window/Panel/Draw1"));
+  t.driver->step(0.05f);
+}
+
 TEST_P(SOLGameChoiceTest, AReplayLeftBehindDoesNotComeBack) {
   const LeaveCase& c = GetParam();
   eng::ScopedLogCapture quiet;  // the menu's web and leaderboard parts are not built here
@@ -118,7 +128,8 @@ TEST_P(SOLGameChoiceTest, AReplayLeftBehindDoesNotComeBack) {
 INSTANTIATE_TEST_SUITE_P(Ways, SOLGameChoiceTest,
                          ::testing::Values(LeaveCase{"HomeThenKlondike", Home, true},
                                            LeaveCase{"BackKeyThenKlondike", Back, true},
-                                           LeaveCase{"NewDuringTheReplay", NewDeal, false}),
+                                           LeaveCase{"NewDuringTheReplay", NewDeal, false},
+                                           LeaveCase{"RuleChoiceDuringTheReplay", RuleChoice, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
