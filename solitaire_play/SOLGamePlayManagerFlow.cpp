@@ -13,6 +13,7 @@
 #include "solitaire_play/SOLDragDropCard.h"
 #include "solitaire_play/SOLFlipCard.h"
 #include "solitaire_play/SOLGameLogic.h"
+#include "solitaire_play/SOLHint.h"
 #include "solitaire_play/SOLGamePlayManager.h"
 #include "solitaire_play/SOLScore.h"
 #include "solitaire_play/SOLSound.h"
@@ -310,6 +311,8 @@ bool SOLGamePlayManager::CheckWin() {
     if (deck.GetSizeCardComplete(static_cast<SOLCompletePosition>(p)) < 13) return false;
   if (Hooks.StopAutoHint) Hooks.StopAutoHint();
   _isWin = true;
+  // A won board takes no hint either.
+  if (SOLHint* hint = object().getComponent<SOLHint>()) hint->SetButtonInteractable(false);
   // A won board has nothing left to finish or to take back: its cards go into the celebration.
   ListStepUndo.clear();
   UpdateUndoButton();
