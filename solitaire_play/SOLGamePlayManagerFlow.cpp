@@ -220,7 +220,7 @@ void SOLGamePlayManager::update() {
 
 eng::Routine SOLGamePlayManager::_WaitTwoSeconds(SOLGamePlayManager* self) {
   self->_waitTwoSeconds = true;
-  co_await eng::waitSeconds(kBackKeyLock);
+  co_await eng::waitRealSeconds(kBackKeyLock);  // real time: a paused replay stops game time
   self->_waitTwoSeconds = false;
 }
 
