@@ -11,6 +11,8 @@
 #include "shell/DataGameManager.h"
 #include "shell/FlashPage.h"
 #include "solitaire_play/SOLDataManager.h"
+#include "spider_play/SPIDataManager.h"
+#include "spider_play/SPIMenuChoice.h"
 
 namespace app {
 namespace {
@@ -39,6 +41,9 @@ void LocalServices::attach(eng::Engine& engine) {
   eng::PlatformServices::attach(engine);
   VOK::GameServiceLeaderBoard::Install();
   engine.routines().start(handSubmitterToKlondike(engine));
+  // Spider's data reads no library, so it takes the submitter and the menu's choice at once.
+  VOK::SPIDER::SPIDataManager::Instance().SetScoreSubmitter(&LocalServices::submitScore);
+  VOK::SPIDER::SPIMenuChoice::Subscribe();
 }
 
 std::string LocalServices::playerName(const char* user) {
