@@ -90,12 +90,16 @@ void SPIScreenTest::MakeData(SPIType type, int dealNumber) {
 
 void SPIScreenTest::MakeSaved(const Layout& layout) {
   SPIGameSave save;
+  SPIDeck supply(layout.type);
+  std::set<int> inSupply;
+  for (const SPICard& card : supply.AvaliableCards()) inSupply.insert(card.Index());
   std::set<int> placed;
   std::map<std::string, int> copies;
   auto take = [&](const std::string& name) {
     const std::string card = name.starts_with("~") ? name.substr(1) : name;
     int index = CardIndex(card, copies[card]++);
     while (placed.count(index)) index = CardIndex(card, copies[card]++);
+    if (!inSupply.count(index)) ADD_FAILURE() << "the layout holds more " << card << " than the suit count has";
     placed.insert(index);
     save.flipCard[static_cast<std::size_t>(index)] = !name.starts_with("~");
     return index;
@@ -112,14 +116,17 @@ void SPIScreenTest::MakeSaved(const Layout& layout) {
       save.flipCard[static_cast<std::size_t>(index)] = true;
     }
   }
-  SPIDeck supply(layout.type);
   std::vector<int> rest;
   for (const SPICard& card : supply.AvaliableCards())
     if (!placed.count(card.Index())) rest.push_back(card.Index());
   std::sort(rest.begin(), rest.end());
-  for (int index : rest) {
-    save.indexCardInDeck.push_back(index);
-    save.flipCard[static_cast<std::size_t>(index)] = false;
+  // The stock takes whole rows; what is left lies face down under the columns' listed cards.
+  const std::size_t stockRows = std::min<std::size_t>(layout.stockRows, (save.indexCardInDeck.size() + rest.size()) / 10);
+  std::size_t next = 0;
+  while (save.indexCardInDeck.size() < stockRows * 10 && next < rest.size()) save.indexCardInDeck.push_back(rest[next++]);
+  for (std::size_t c = 0; next < rest.size(); c = (c + 1) % kSPIColumnCount) {
+    auto& column = save.indexCardInPlaying[c].lIndex;
+    if (!column.empty()) column.insert(column.begin(), rest[next++]);
   }
   driver.reset();
   scope.reset();
@@ -129,6 +136,7 @@ void SPIScreenTest::MakeSaved(const Layout& layout) {
   io->Set(Key::KEY_SPI_TYPE_PLAYING, static_cast<int>(layout.type), true);
   scope = std::make_unique<SPIInstanceScope>(*io);
   Deck().SetRandom(std::make_unique<FixedRandom>(0));
+  EXPECT_TRUE(Data().IsSaved()) << "the layout was not taken as a saved game";
 }
 
 void SPIScreenTest::OpenScreen(int width, int height) {

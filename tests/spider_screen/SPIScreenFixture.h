@@ -42,16 +42,17 @@ class SPIScreenTest : public ::testing::Test {
   // A saved game to resume. Cards are named like "KS", "10H", "AD" (suit block S 0, C 1, D 2,
   // H 3 of 104 indices; the copy number picks one of the equal cards); a leading '~' marks a
   // face-down card. Columns list their cards bottom first; the stock takes the listed cards, the
-  // completed runs are given as run suits ("S" = King to Ace of spades); every card of the suit
-  // count not placed goes to the stock, up to the counts the layout names.
+  // completed runs are King to Ace of spades; the cards of the suit count not placed fill the
+  // stock up to stockRows rows of ten, and the rest lie face down under the listed column cards.
   struct Layout {
     std::vector<std::vector<std::string>> columns = std::vector<std::vector<std::string>>(10);
     std::vector<std::string> stock;
     int completeRuns = 0;
+    std::size_t stockRows = 5;
     SPIType type = SPIType::SPIOneSuit;
   };
-  // Stores the layout as the saved game (filling the stock with the remaining cards so that the
-  // board holds exactly its suit count's 104) and makes the data layer over it.
+  // Stores the layout as the saved game (with the remaining cards, so that the board holds
+  // exactly its suit count's 104) and makes the data layer over it.
   void MakeSaved(const Layout& layout);
   void MakeData(SPIType type = SPIType::SPIOneSuit, int dealNumber = 0);
   void Launch(SPIType type = SPIType::SPIOneSuit, int dealNumber = 0, int width = 720, int height = 1280);
