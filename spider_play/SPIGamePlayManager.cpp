@@ -52,6 +52,7 @@ void SPIGamePlayManager::AddCardComplete(Object* obj) { _CardComplete.push_back(
 void SPIGamePlayManager::RemoveCardComplete(Object* obj) { Erase(_CardComplete, obj); }
 
 void SPIGamePlayManager::Register(Object* obj, SPICard card, SPIArea area, bool faceUp) {
+  obj->setName("Card" + std::to_string(card.Index()));
   AddObjectCard(obj, card);
   AddCardObject(card, obj);
   AddOrChangeObjectArea(obj, area);

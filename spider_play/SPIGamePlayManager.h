@@ -63,7 +63,7 @@ class SPIGamePlayManager {
   void AddOrChangeObjectColumn(Object* obj, SPIColumn column) { _dictObjectInColumn[obj] = column; }
   void RemoveObjectIndex(Object* obj) { _dictObjectIndex.erase(obj); }
   void RemoveObjectColumn(Object* obj) { _dictObjectInColumn.erase(obj); }
-  // Registers a new card object: both maps, area, face.
+  // Registers a new card object, named "Card<index>": both maps, area, face.
   void Register(Object* obj, SPICard card, SPIArea area, bool faceUp);
   std::optional<SPICard> GetCard(const Object* obj) const;
   Object* GetObject(SPICard card) const;
