@@ -69,7 +69,8 @@ void SideMenu::_SetTrigger(bool turnLeft, bool anim) {
   const eng::Vec2 target{turnLeft ? -half - kMargin : half + kMargin, _Anim->localPosition().y};
   eng::TweenManager& tweens = engine().tweens();
   tweens.stop(*_Anim, eng::TweenProperty::Position, false);
-  if (anim) tweens.move(*_Anim, target, kSlideTime).setEase(turnLeft ? eng::Ease::OutCubic : eng::Ease::InCubic);
+  // In real time, so that the menu also slides while a replay is paused or fast.
+  if (anim) tweens.move(*_Anim, target, kSlideTime).setEase(turnLeft ? eng::Ease::OutCubic : eng::Ease::InCubic).setUnscaled();
   else _Anim->setLocalPosition(target);
 }
 

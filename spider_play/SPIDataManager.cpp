@@ -4,6 +4,7 @@
 
 #include "engine/platform/Log.h"
 #include "shell/GameConfig.h"
+#include "shell/MainMenu.h"
 #include "spider_play/SPIConfig.h"
 #include "storage/IOManager.h"
 
@@ -48,6 +49,13 @@ SPIDataManager::SPIDataManager(CORE::IOManager& io) : _io(io) {
   _ReadGameSave();
   if (std::optional<SPIScore> score = SPIScore::FromJson(_io.GetString(Key::KEY_SPI_GAME_SCORE))) _score = *score;
   else eng::log("SPIDataManager: the stored score cannot be read; it starts from zero");
+  MainMenu::GameChosen().subscribe(this, &SPIDataManager::OnGameChosen);
+}
+
+SPIDataManager::~SPIDataManager() { MainMenu::GameChosen().unsubscribe(this, &SPIDataManager::OnGameChosen); }
+
+void SPIDataManager::OnGameChosen(Game game) {
+  if (game == Game::SPIDER && &Instance() == this) CancelPendingReplay();
 }
 
 void SPIDataManager::_InitKeys() {

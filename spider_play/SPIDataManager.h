@@ -35,6 +35,7 @@ class SPIDataManager {
   // its suit count, is logged and replaced by a new record (marked not saved); nothing else is
   // touched.
   explicit SPIDataManager(CORE::IOManager& io);
+  ~SPIDataManager();
   SPIDataManager(const SPIDataManager&) = delete;
   SPIDataManager& operator=(const SPIDataManager&) = delete;
 
@@ -86,6 +87,8 @@ class SPIDataManager {
   // A pending solution replay is dropped when Spider is chosen in the menu: the flag is cleared
   // and the game marked not saved, so the screen deals afresh.
   void CancelPendingReplay();
+  // The menu's game choice: Spider chosen cancels a pending replay of the manager in use.
+  void OnGameChosen(Game game);
   void SetIndexDeckCanWin(std::int32_t index);
   std::int32_t GetIndexDeckCanWin();
   void IncreaseWinCount(bool reset = false);

@@ -12,7 +12,6 @@
 #include "shell/FlashPage.h"
 #include "solitaire_play/SOLDataManager.h"
 #include "spider_play/SPIDataManager.h"
-#include "spider_play/SPIMenuChoice.h"
 
 namespace app {
 namespace {
@@ -41,9 +40,9 @@ void LocalServices::attach(eng::Engine& engine) {
   eng::PlatformServices::attach(engine);
   VOK::GameServiceLeaderBoard::Install();
   engine.routines().start(handSubmitterToKlondike(engine));
-  // Spider's data reads no library, so it takes the submitter and the menu's choice at once.
+  // Spider's data reads no library, so it is made at once: it takes the submitter and listens to
+  // the menu's game choice from the start.
   VOK::SPIDER::SPIDataManager::Instance().SetScoreSubmitter(&LocalServices::submitScore);
-  VOK::SPIDER::SPIMenuChoice::Subscribe();
 }
 
 std::string LocalServices::playerName(const char* user) {
