@@ -31,6 +31,8 @@ class GameConfig {
     static constexpr char KEY_SOL_RATE_POPUP_SHOW_COUNT[] = "KEY_SOL_RATE_POPUP_SHOW_COUNT";
     static constexpr char KEY_SOL_INDEX_DECK_CAN_WIN[] = "KEY_SOL_INDEX_DECK_CAN_WIN";
     static constexpr char KEY_SOL_AUTO_PLAY[] = "KEY_SOL_AUTO_PLAY";
+    // Whether the header shows if the position can still be won (on unless turned off).
+    static constexpr char KEY_SOL_WINNABILITY[] = "KEY_SOL_WINNABILITY";
   };
 
   class KEY_GAME_PLAY_SPIDER {

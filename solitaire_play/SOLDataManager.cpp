@@ -346,6 +346,10 @@ SOLCompletePosition SOLDataManager::GetCompletePosition(int index) const {
 
 bool SOLDataManager::GetGameSaved() { return _io.GetBool(Key::KEY_SOL_GAME_SAVED, false); }
 
+bool SOLDataManager::GetWinnability() { return _io.GetBool(Key::KEY_SOL_WINNABILITY, true); }
+
+void SOLDataManager::SetWinnability(bool value) { _io.Set(Key::KEY_SOL_WINNABILITY, value, true); }
+
 void SOLDataManager::SetGameSaved(bool isSave) { _io.Set(Key::KEY_SOL_GAME_SAVED, isSave, true); }
 
 bool SOLDataManager::GetFirstTimeToPlay() { return _io.GetBool(Key::KEY_SOL_FIRST_TIME_TO_PLAY, true); }

@@ -103,6 +103,9 @@ class SOLDataManager {
   SOLColumnStay GetColumn(int index) const;
   SOLCompletePosition GetCompletePosition(int index) const;
   bool GetGameSaved();
+  // The "still winnable?" indicator's switch.
+  bool GetWinnability();
+  void SetWinnability(bool value);
   void SetGameSaved(bool isSave);
   bool GetFirstTimeToPlay();
   void SetFirstTimeToPlay(bool isFirstTime);
