@@ -73,6 +73,7 @@ eng::Routine SOLAutoPlay::_AutoPlay(SOLAutoPlay* self) {
       while (!bar->MayPlayNext()) co_await eng::nextFrame();
       bar->BeginStep();
     }
+    ++self->_stepsPlayed;
     self->PlayStep(i);
     self->_LockButtons();
     co_await eng::waitSeconds(kStepSeconds);

@@ -113,6 +113,7 @@ KlondikeSolver::Run KlondikeSolver::search(const KlondikeRules& rules, const Sea
 // that would not finish within the budget left is not started.
 void KlondikeSolver::shortenByBeams(const KlondikeRules& rules, Run& best, int width, std::int64_t& expansions) {
   std::int64_t budget = options_.beamShorteningExpansions;
+  if (budget < 0) budget = std::max<std::int64_t>(0, options_.maxExpansions - expansions);
   for (; static_cast<std::int64_t>(width) * best.steps / 2 <= budget; width *= 2) {
     std::int64_t before = expansions;
     BeamResult beam = beam_.search(rules, options_.beamWeights, width, best.steps, budget, expansions);
