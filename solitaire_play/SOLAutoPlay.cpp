@@ -51,7 +51,7 @@ void SOLAutoPlay::_StartAutoPlay() {
 
 // Neither undo nor hint may touch the board while it plays by itself.
 void SOLAutoPlay::_LockButtons() {
-  if (eng::SceneObject* undo = _Manager().GetUndoButton(); undo && undo->button()) undo->button()->setInteractable(false);
+  _Manager().UpdateUndoButton();
   if (SOLHint* hint = object().getComponent<SOLHint>()) hint->SetButtonInteractable(false);
 }
 

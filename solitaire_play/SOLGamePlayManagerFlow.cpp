@@ -13,6 +13,7 @@
 #include "solitaire_play/SOLDragDropCard.h"
 #include "solitaire_play/SOLFlipCard.h"
 #include "solitaire_play/SOLGameLogic.h"
+#include "solitaire_play/SOLHint.h"
 #include "solitaire_play/SOLGamePlayManager.h"
 #include "solitaire_play/SOLRuleSet.h"
 #include "solitaire_play/SOLScore.h"
@@ -256,7 +257,9 @@ eng::Routine SOLGamePlayManager::_StartGame(SOLGamePlayManager* self) {
 
 bool SOLGamePlayManager::IsBoardLocked() const { return _LockScreen && _LockScreen->activeSelf(); }
 
+// A new deal is the player's own game, also when pressed during a solution replay.
 void SOLGamePlayManager::NewGame() {
+  SOLDataManager::Instance().SetAutoPlay(false);
   SOLDataManager::Instance().NewGame();
   SOLDeckManager::Instance().NewGameData();
   if (PopupManager* popups = PopupManager::Instance()) popups->ClearAllPopupShowing();
@@ -310,6 +313,8 @@ bool SOLGamePlayManager::CheckWin() {
     if (deck.GetSizeCardComplete(static_cast<SOLCompletePosition>(p)) < 13) return false;
   if (Hooks.StopAutoHint) Hooks.StopAutoHint();
   _isWin = true;
+  // A won board takes no hint either.
+  if (SOLHint* hint = object().getComponent<SOLHint>()) hint->SetButtonInteractable(false);
   // A won board has nothing left to finish or to take back: its cards go into the celebration.
   ListStepUndo.clear();
   UpdateUndoButton();
