@@ -28,6 +28,9 @@ class DataGameManager {
   std::int32_t GetBackGround();
   void SetCardBack(std::int32_t index);
   std::int32_t GetCardBack();
+  // Whether the game screens show the deal number on the board; default on.
+  void SetShowDealNumber(bool value);
+  bool GetShowDealNumber();
 
   // The Spider solution replay waiting for the next Spider screen, and whether a Spider game is
   // saved to resume; the Spider data keeps both under these keys.

@@ -16,6 +16,7 @@
 #include "solitaire_play/SOLHint.h"
 #include "solitaire_play/SOLMenu.h"
 #include "solitaire_play/SOLGamePlayManager.h"
+#include "solitaire_play/SOLRuleSet.h"
 #include "solitaire_play/SOLScore.h"
 #include "solitaire_play/SOLSound.h"
 #include "solitaire_play/SOLStopRoutines.h"
@@ -184,6 +185,7 @@ void SOLGamePlayManager::start() {
   _FindSiblings();
   SOLDataManager& data = SOLDataManager::Instance();
   _autoPlay = data.GetAutoPlay();
+  data.SetReplaying(_autoPlay);
   if (_deck) _deck->setSprite(GetCardBack());
   if (_AutoDoneButton) _AutoDoneButton->setActive(false);
   UpdateScore();
@@ -219,7 +221,7 @@ void SOLGamePlayManager::update() {
 
 eng::Routine SOLGamePlayManager::_WaitTwoSeconds(SOLGamePlayManager* self) {
   self->_waitTwoSeconds = true;
-  co_await eng::waitSeconds(kBackKeyLock);
+  co_await eng::waitRealSeconds(kBackKeyLock);  // real time: a paused replay stops game time
   self->_waitTwoSeconds = false;
 }
 
@@ -332,6 +334,8 @@ bool SOLGamePlayManager::CheckWin() {
     data.SetHighScore();
   }
   const int score = data.GetScore();
+  if (!_autoPlay)
+    data.Statistics().GameWon(RuleSetOf(data.RulesPlaying()), static_cast<std::int64_t>(seconds), data.GetStepCount(), score);
   UpdateScore(score);
   UpdateHighScore();
   if (Hooks.StartWinEffect) Hooks.StartWinEffect(static_cast<SOLEffect>(engine().random().range(0, kEffectCount)), score);

@@ -186,6 +186,7 @@ void SOLOutOfMove::DoExampleSolution() {
   PlayEffect(Sound::ButtonClick);
   SOLDataManager& data = SOLDataManager::Instance();
   const SOLRules rules = data.GetRulesPlaying();
+  data.Statistics().GameClosedWithoutResult(kKlondikeRuleSets);  // watching the solution is no loss
   data.SetAutoPlay(true);
   data.SetRulesPlaying(rules);
   data.SetRulesGameSave(rules);

@@ -27,7 +27,7 @@ TEST_F(MainMenuTest, TheMenuSceneBuildsCompleteWithoutComplaints) {
   OpenMenu();
   EXPECT_TRUE(logs.lines().empty()) << logs.lines().front();
   EXPECT_NE(Find("Canvas").getComponent<MainMenu>(), nullptr);
-  for (const char* popup : {"SettingPopup", "ThemePopup", "RatingPopup", "LeaderBoardPopup", "ExitPopup"}) {
+  for (const char* popup : {"SettingPopup", "ThemePopup", "StatisticsPopup", "RatingPopup", "LeaderBoardPopup", "ExitPopup"}) {
     ASSERT_NE(Popup(popup), nullptr) << popup;
     EXPECT_FALSE(IsOpen(popup)) << popup;
   }
