@@ -51,6 +51,10 @@ class SOLDataManager {
   // The menu's choice of a game: choosing Klondike while a solution replay is pending clears the
   // flag and discards that saved game, so the screen deals afresh at normal speed.
   void OnGameChosen(Game game);
+  // The stock cards turned into the talon, in turning order, kept beside the saved game so that a
+  // resumed game finds its talon as it was left.
+  void SetTalonTurned(const std::vector<int>& turned);
+  std::string GetTalonTurned();
   void NewGame();
   void SetScoreSubmitter(ScoreSubmitter submitter) { _submitScore = std::move(submitter); }
 
