@@ -1,10 +1,10 @@
 #include "app/launch/LocalServices.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
-#include "engine/routine/Wait.h"
 #include "engine/services/PlatformServices.h"
 #include "services/GameServiceController.h"
 #include "services/GameServiceLeaderBoard.h"
@@ -22,9 +22,14 @@ bool showsKlondike(const eng::Engine& engine) {
          VOK::DataGameManager::Instance().GetGame() == VOK::Game::SOLITAIRE;
 }
 
-eng::Routine handSubmitterToKlondike(eng::Engine& engine) {
-  while (!showsKlondike(engine)) co_await eng::nextFrame();
-  VOK::SOLITAIRE::SOLDataManager::Instance().SetScoreSubmitter(&LocalServices::submitScore);
+// Once, at the first scene change that shows Klondike (no frame-by-frame watch while idle).
+void handSubmitterToKlondike(eng::Engine& engine) {
+  auto handler = std::make_shared<eng::Event<>::HandlerId>(0);
+  *handler = engine.onSceneLoaded.add([&engine, handler] {
+    if (!showsKlondike(engine)) return;
+    VOK::SOLITAIRE::SOLDataManager::Instance().SetScoreSubmitter(&LocalServices::submitScore);
+    engine.onSceneLoaded.remove(*handler);
+  });
 }
 
 }  // namespace
@@ -38,7 +43,7 @@ void LocalServices::install(const AppOptions& options) {
 void LocalServices::attach(eng::Engine& engine) {
   eng::PlatformServices::attach(engine);
   VOK::GameServiceLeaderBoard::Install();
-  engine.routines().start(handSubmitterToKlondike(engine));
+  handSubmitterToKlondike(engine);
 }
 
 std::string LocalServices::playerName(const char* user) {

@@ -27,27 +27,43 @@ def run_once(binary, name):
     return result
 
 
+def split_json_option(args):
+    """Takes `--json OUT` out of the arguments; returns the arguments left and OUT (or None)."""
+    args = list(args)
+    if "--json" not in args:
+        return args, None
+    at = args.index("--json")
+    out_path = args[at + 1]
+    del args[at:at + 2]
+    return args, out_path
+
+
+def summarise(figures, name, keys, samples, note):
+    """Adds each key's median, min and max over the samples to figures and prints them."""
+    for key in keys:
+        values = [s[key] for s in samples]
+        figures[f"{name} {key}"] = {"median": statistics.median(values), "min": min(values), "max": max(values)}
+        print(f"{name:32} {key:22} median {statistics.median(values):10.2f}  "
+              f"(min {min(values):.2f}, max {max(values):.2f}, {note})", flush=True)
+
+
+def write_json(figures, out_path):
+    if out_path:
+        with open(out_path, "w") as f:
+            json.dump(figures, f, indent=1)
+
+
 def main():
-    args = sys.argv[1:]
-    out_path = None
-    if "--json" in args:
-        at = args.index("--json")
-        out_path = args[at + 1]
-        del args[at:at + 2]
+    args, out_path = split_json_option(sys.argv[1:])
     build = args[0]
     runs = int(args[1]) if len(args) > 1 else 5
     binary = f"{build}/bench/app/bench_app"
     figures = {}
     for name, keys in CASES:
-        samples = [run_once(binary, name) for _ in range(runs)]
-        for key in keys:
-            values = [s[key] for s in samples]
-            figures[f"{name} {key}"] = {"median": statistics.median(values), "min": min(values), "max": max(values)}
-            print(f"{name:32} {key:15} median {statistics.median(values):10.2f}  "
-                  f"(min {min(values):.2f}, max {max(values):.2f}, {runs} runs)", flush=True)
-    if out_path:
-        with open(out_path, "w") as f:
-            json.dump(figures, f, indent=1)
+        summarise(figures, name, keys, [run_once(binary, name) for _ in range(runs)], f"{runs} runs")
+    import idle_cost  # the game left alone in a virtual display: needs Xvfb
+    idle_cost.report(figures, build, idle_cost.SECONDS, max(1, runs // 2))
+    write_json(figures, out_path)
 
 
 if __name__ == "__main__":

@@ -75,10 +75,14 @@ bool SdlRenderer::addSpriteRgba(const std::string& name, int width, int height, 
     image.height = height;
     image.pixels.assign(rgba, rgba + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   }
+  picturesChanged_ = true;
   return sprites_.addPicture(name, image);
 }
 
-bool SdlRenderer::addSpritePng(const std::string& name, const Bytes& png) { return sprites_.addPng(name, png); }
+bool SdlRenderer::addSpritePng(const std::string& name, const Bytes& png) {
+  picturesChanged_ = true;
+  return sprites_.addPng(name, png);
+}
 
 bool SdlRenderer::addSpriteFile(const std::string& name, const std::string& path) {
   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
@@ -91,12 +95,13 @@ bool SdlRenderer::addSpriteFile(const std::string& name, const std::string& path
   const bool read = !png.empty() && SDL_RWread(rw, png.data(), png.size(), 1) == 1;
   SDL_RWclose(rw);
   if (!read) log("Sprite " + name + " could not be read from " + path);
-  return read && sprites_.addPng(name, png);
+  return read && addSpritePng(name, png);
 }
 
 void SdlRenderer::addFont(const std::string& name, const Bytes& ttf) {
   if (name != fontNames_.name && name != fontNames_.boldName) return;
   fontBytes_[name] = ttf;
+  picturesChanged_ = true;
   for (auto& [key, f] : fonts_) TTF_CloseFont(f);
   fonts_.clear();
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);

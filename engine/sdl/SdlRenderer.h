@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Image.h"
@@ -42,14 +43,21 @@ class SdlRenderer : public Renderer {
   void draw(const DrawCommand& command) override;
   void endFrame() override;
   std::optional<Vec2> spriteSize(const std::string& sprite) const override;
+  bool takePicturesChanged() override { return std::exchange(picturesChanged_, false); }
 
   // Sprites from code: RGBA pixels (row by row, 4 bytes each), PNG data, or a PNG file.
   bool addSpriteRgba(const std::string& name, int width, int height, const std::uint8_t* rgba);
   bool addSpritePng(const std::string& name, const Bytes& png);
   bool addSpriteFile(const std::string& name, const std::string& path);
   // Where sprites not given by code are found as PNG bytes, and the sprites that changed there.
-  void setSpriteSource(SpriteTextures::Source source) { sprites_.setSource(std::move(source)); }
-  void forgetSprites(const std::vector<std::string>& names) { sprites_.forget(names); }
+  void setSpriteSource(SpriteTextures::Source source) {
+    sprites_.setSource(std::move(source));
+    picturesChanged_ = true;
+  }
+  void forgetSprites(const std::vector<std::string>& names) {
+    sprites_.forget(names);
+    picturesChanged_ = true;
+  }
   // TTF bytes of a font named in Fonts; the renderer keeps its own copy.
   void addFont(const std::string& name, const Bytes& ttf);
 
@@ -58,7 +66,12 @@ class SdlRenderer : public Renderer {
   void captureNextFrame(CaptureDone done);
   static std::optional<Image> readPngFile(const std::string& path);
   static bool writePngFile(const Image& image, const std::string& path);
-  void setClearColor(float r, float g, float b) { clear_[0] = r; clear_[1] = g; clear_[2] = b; }
+  void setClearColor(float r, float g, float b) {
+    clear_[0] = r;
+    clear_[1] = g;
+    clear_[2] = b;
+    picturesChanged_ = true;
+  }
 
  private:
   TTF_Font* font(int pixels, bool bold);
@@ -89,6 +102,7 @@ class SdlRenderer : public Renderer {
   std::unordered_map<std::string, TextTexture> texts_;
   CaptureDone captureDone_;
   float clear_[3] = {0.0f, 0.0f, 0.0f};
+  bool picturesChanged_ = false;
 };
 
 }  // namespace eng::sdl
