@@ -2,7 +2,13 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
+#include "shell/DealNumberPopup.h"
+#include "shell/StatisticsPopup.h"
+#include "solitaire_play/SOLDataManager.h"
+#include "solitaire_play/SOLDealChoice.h"
 #include "solitaire_play/SOLExit.h"
+#include "solitaire_play/SOLOutOfMove.h"
+#include "solitaire_play/SOLRuleSet.h"
 #include "solitaire_play/SOLScreenLookup.h"
 #include "solitaire_play/SOLSetting.h"
 #include "solitaire_play/SOLSound.h"
@@ -51,6 +57,23 @@ void SOLMenu::start() {
     SOLGamePlayManager* manager = FindPlayManager(engine(), "SOLMenu");
     if (manager && manager->Hooks.ShowMessage) manager->Hooks.ShowMessage("NEW GAME");
   });
+  _BindEntry("statistics", "SideMenu/Statistics", [this] {
+    if (auto* statistics = engine().findComponent<StatisticsPopup>()) {
+      SOLDataManager& data = SOLDataManager::Instance();
+      statistics->SetStore(data.Statistics());
+      statistics->ShowPage(RuleSetOf(data.RulesPlaying()));
+    }
+  });
+  _BindEntry("playDeal", "SideMenu/PlayDeal", [this] {
+    if (auto* popup = engine().findComponent<DealNumberPopup>()) popup->Show(true);
+  });
+  _BindEntry("restart", "SideMenu/Restart", [this] {
+    PlayEffect(Sound::ButtonClick);
+    if (auto* deals = engine().findComponent<SOLDealChoice>()) deals->RestartDeal();
+  });
+  _BindEntry("solution", "SideMenu/Solution", [this] {
+    if (auto* message = engine().findComponent<SOLOutOfMove>()) message->DoExampleSolution();
+  });
   _BindEntry("home", "SideMenu/Home", [this] {
     if (auto* exit = engine().findComponent<SOLExit>()) exit->Show(true);
   });
@@ -85,7 +108,8 @@ void SOLMenu::_SetTrigger(bool turnLeft, bool anim) {
   const eng::Vec2 target{turnLeft ? -half - kMargin : half + kMargin, _Anim->localPosition().y};
   eng::TweenManager& tweens = engine().tweens();
   tweens.stop(*_Anim, eng::TweenProperty::Position, false);
-  if (anim) tweens.move(*_Anim, target, kSlideTime).setEase(turnLeft ? eng::Ease::OutCubic : eng::Ease::InCubic);
+  // In real time, so that the menu also slides while a replay is paused or fast.
+  if (anim) tweens.move(*_Anim, target, kSlideTime).setEase(turnLeft ? eng::Ease::OutCubic : eng::Ease::InCubic).setUnscaled();
   else _Anim->setLocalPosition(target);
 }
 

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <chrono>
 
-#include "tools/dealgen/KlondikeActions.h"
+#include "solver/klondike/KlondikeActions.h"
+#include "solver/spider/SpiderSolver.h"
 #include "tools/dealgen/KlondikeRecordCheck.h"
-#if DEALGEN_SPIDER
-#include "tools/dealgen/spider/SpiderRecordCheck.h"
-#include "tools/dealgen/spider/SpiderSolver.h"
-#endif
+#include "tools/dealgen/SpiderRecordCheck.h"
 
 namespace dealgen {
 
@@ -18,6 +16,7 @@ KlondikeSolverOptions klondikeOptions(const SolveBudget& budget, int draw) {
   KlondikeSolverOptions options = KlondikeSolverOptions::forDraw(draw);
   if (budget.klondikeExpansions > 0) options.maxExpansions = budget.klondikeExpansions;
   if (budget.klondikeShortening >= 0) options.shorteningExpansions = budget.klondikeShortening;
+  if (budget.klondikeBeamShortening >= 0) options.beamShorteningExpansions = budget.klondikeBeamShortening;
   options.maxSeconds = budget.seconds;
   return options;
 }
@@ -65,7 +64,6 @@ void DealSolver::solveKlondike(const std::vector<std::uint8_t>& deal, SolveOutco
 }
 
 void DealSolver::solveSpider(const std::vector<std::uint8_t>& deal, SolveOutcome& out) {
-#if DEALGEN_SPIDER
   SpiderSolveLimits limits;
   limits.seconds = budget_.seconds > 0 ? budget_.seconds : 1e9;
   limits.positions = budget_.spiderPositions;
@@ -78,9 +76,6 @@ void DealSolver::solveSpider(const std::vector<std::uint8_t>& deal, SolveOutcome
     return;
   }
   out.record = std::move(record);
-#else
-  out.rejected = "this dealgen was built without the Spider solver";
-#endif
 }
 
 }  // namespace dealgen

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/dealgen/KlondikeSolver.h"
+#include "solver/klondike/KlondikeSolver.h"
 #include "tools/dealgen/LibraryRecord.h"
 #include "tools/dealgen/RuleSet.h"
 
@@ -15,6 +15,7 @@ namespace dealgen {
 struct SolveBudget {
   std::int64_t klondikeExpansions = 0;   // 0: the solver's default for the draw
   std::int64_t klondikeShortening = -1;  // below 0: the solver's default for the draw
+  std::int64_t klondikeBeamShortening = -1;  // the same for shortening a beam's line
   std::uint64_t spiderPositions = 6'000'000;
   double seconds = 0;
 };
