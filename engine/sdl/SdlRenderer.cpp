@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/platform/Log.h"
+#include "engine/sdl/SoftwareQuad.h"
 
 namespace eng::sdl {
 namespace {
@@ -59,6 +60,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string spriteFolder, Fonts
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
     copies_ = std::make_unique<ScaledCopies>(renderer_);
+    sprites_.keepPixels(true);
   }
 }
 
@@ -171,9 +173,37 @@ bool SdlRenderer::blit(SDL_Texture* t, std::uint64_t generation, const Affine2& 
     snapToPixels(dst, src);
     if (!clipToScreen(dst, src, view_)) return true;
     if (!copyScaled(t, generation, dst, src)) SDL_RenderCopyF(renderer_, t, &src, &dst);
-  } else {
+  } else if (!drawTurned(m, local, src, c)) {
     SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, nullptr, upright ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL);
   }
+  return true;
+}
+
+bool SdlRenderer::drawTurned(const Affine2& m, Rect local, const SDL_Rect& src, SDL_Color tint) {
+  // Under the software renderer a turned copy is scaled and turned through scratch surfaces;
+  // drawing the picture's pixels straight onto the window's costs a fraction of that.
+  if (!drawTurnedDirectly_ || !copies_ || !current_ || !current_->pixels || SDL_GetRenderTarget(renderer_)) {
+    return false;
+  }
+  SDL_Surface* target = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+  if (!SoftwareQuad::supports(target)) return false;
+  SDL_RenderFlush(renderer_);
+  auto at = [&](float x, float y) { return view_.worldToScreen(m.apply({x, y})); };
+  // The picture's top left, top right and bottom left (its rows run down, local y up).
+  const Vec2 corners[3] = {at(local.x, local.y + local.height), at(local.x + local.width, local.y + local.height),
+                           at(local.x, local.y)};
+  const bool blend = !(current_->opaque && tint.a == 255);
+  // The smallest kept level at least as large as the draw, the source part scaled to it.
+  const float drawnW = std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y);
+  const float drawnH = std::hypot(corners[2].x - corners[0].x, corners[2].y - corners[0].y);
+  const float partW = static_cast<float>(src.w) / current_->width, partH = static_cast<float>(src.h) / current_->height;
+  const Image* level = current_->level(partW > 0 ? drawnW / partW : 0.0f, partH > 0 ? drawnH / partH : 0.0f);
+  if (!level) return false;
+  const float k = static_cast<float>(level->width) / current_->width;
+  const int x0 = static_cast<int>(std::lround(src.x * k)), y0 = static_cast<int>(std::lround(src.y * k));
+  const int w = std::clamp(static_cast<int>(std::lround(src.w * k)), 1, level->width - x0);
+  const int h = std::clamp(static_cast<int>(std::lround(src.h * k)), 1, level->height - y0);
+  SoftwareQuad::draw(target, {level, x0, y0, w, h}, corners, {tint.r, tint.g, tint.b, tint.a}, blend);
   return true;
 }
 
@@ -209,7 +239,9 @@ void SdlRenderer::drawSprite(const DrawCommand& command) {
   if (t) SDL_SetTextureBlendMode(t, sprite->opaque && command.tint.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const Rect local{-size.x * 0.5f + command.uv.x * size.x, -size.y * 0.5f + command.uv.y * size.y,
                    command.uv.width * size.x, command.uv.height * size.y};
+  current_ = sprite;
   quad(t, sprite ? sprite->generation : 0, command.transform, local, command.uv, command.tint);
+  current_ = nullptr;
 }
 
 TTF_Font* SdlRenderer::openFont(int pixels, bool bold) {

@@ -14,6 +14,7 @@
 #include "engine/view/View.h"
 
 struct SDL_Renderer;
+struct SDL_Color;
 struct SDL_FRect;
 struct SDL_Rect;
 struct SDL_Texture;
@@ -66,6 +67,9 @@ class SdlRenderer : public Renderer {
   void captureNextFrame(CaptureDone done);
   static std::optional<Image> readPngFile(const std::string& path);
   static bool writePngFile(const Image& image, const std::string& path);
+  // Under the software renderer turned sprites are drawn straight into the window's pixels (see
+  // SoftwareQuad), on by default; off, SDL turns them (for comparing the two).
+  void setDrawTurnedDirectly(bool on) { drawTurnedDirectly_ = on; }
   void setClearColor(float r, float g, float b) {
     clear_[0] = r;
     clear_[1] = g;
@@ -83,6 +87,8 @@ class SdlRenderer : public Renderer {
   bool blit(SDL_Texture* texture, std::uint64_t generation, const Affine2& transform, Rect local, Rect uv, Color tint);
   bool copyScaled(SDL_Texture* texture, std::uint64_t generation, const SDL_FRect& dst, const SDL_Rect& src);
   void geometry(SDL_Texture* texture, const Affine2& transform, Rect local, Rect uv, Color tint);
+  // A turned or mirrored sprite drawn by SoftwareQuad; false when that cannot be done here.
+  bool drawTurned(const Affine2& transform, Rect local, const SDL_Rect& src, SDL_Color tint);
   void drawText(const DrawCommand& command);
   std::optional<Image> readFrame();
 
@@ -103,6 +109,8 @@ class SdlRenderer : public Renderer {
   CaptureDone captureDone_;
   float clear_[3] = {0.0f, 0.0f, 0.0f};
   bool picturesChanged_ = false;
+  const SpriteTextures::Sprite* current_ = nullptr;  // the sprite being drawn
+  bool drawTurnedDirectly_ = true;
 };
 
 }  // namespace eng::sdl
