@@ -5,6 +5,8 @@ One process per benchmark keeps the resident memory of one run from showing in t
 usage: figures.py BUILD_DIR [RUNS] [--json OUT]
 """
 import json
+import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -18,9 +20,17 @@ CASES = [
 ]
 
 
-def run_once(binary, name):
+# The same frames drawn by SDL's OpenGL renderer on Mesa's software OpenGL in a virtual display
+# (needs Xvfb): the processor time of all of Mesa's threads counts.
+GL_CASES = [
+    ("BM_MenuFrame/sdl:1", ["cpu_us"]),
+    ("BM_MovingCardsFrame/sdl:1", ["cpu_us"]),
+]
+
+
+def run_once(binary, name, env=None):
     out = subprocess.run([binary, f"--benchmark_filter=^{name}(/|$)", "--benchmark_format=json"],
-                         capture_output=True, text=True, check=True).stdout
+                         capture_output=True, text=True, check=True, env=env).stdout
     result = json.loads(out)["benchmarks"][0]
     scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[result["time_unit"]]
     result["cpu_us"] = result["cpu_time"] * scale
@@ -61,7 +71,14 @@ def main():
     figures = {}
     for name, keys in CASES:
         summarise(figures, name, keys, [run_once(binary, name) for _ in range(runs)], f"{runs} runs")
-    import idle_cost  # the game left alone in a virtual display: needs Xvfb
+    import idle_cost  # a virtual display: needs Xvfb
+    if shutil.which("Xvfb"):
+        with idle_cost.VirtualDisplay(720, 1280) as display:  # the benchmarks' window
+            env = dict(os.environ, DISPLAY=display.name, SDL_VIDEODRIVER="x11", SDL_RENDER_DRIVER="opengl")
+            for name, keys in GL_CASES:
+                summarise(figures, f"{name} GL", keys, [run_once(binary, name, env) for _ in range(runs)],
+                          f"{runs} runs")
+    # The game itself left alone on the menu and on a Klondike deal.
     idle_cost.report(figures, build, idle_cost.SECONDS, max(1, runs // 2))
     write_json(figures, out_path)
 

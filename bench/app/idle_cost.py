@@ -110,40 +110,55 @@ def free_display():
     raise SystemExit("idle_cost: no free X display number")
 
 
-def measure(binary, renderer, seconds, buttons):
-    display = free_display()
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    writable = tempfile.mkdtemp(prefix="cardolia_idle_")
-    game = None
-    try:
+class VirtualDisplay:
+    """An Xvfb display (of the game window's size unless given) for the length of a with-block:
+    `with VirtualDisplay() as d:` gives d.name (":141") and d.pid."""
+
+    def __init__(self, width=WIDTH, height=HEIGHT):
+        self.size = f"{width}x{height}x24"
+
+    def __enter__(self):
+        self.name = free_display()
+        self.server = subprocess.Popen(["Xvfb", self.name, "-screen", "0", self.size, "-nolisten", "tcp"],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.pid = self.server.pid
         for _ in range(50):
-            if os.path.exists(f"/tmp/.X11-unix/X{display[1:]}"):
+            if os.path.exists(f"/tmp/.X11-unix/X{self.name[1:]}"):
                 break
             time.sleep(0.1)
-        env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", SDL_RENDER_DRIVER=renderer)
-        game = subprocess.Popen([binary, "--writable", writable, "--width", str(WIDTH), "--height", str(HEIGHT)],
-                                env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        result = {}
-        time.sleep(4.0)  # the splash's wait and the menu's opening
-        result["menu settle s"] = settle(game.pid)
-        result["menu game %"], result["menu X server %"] = share_over([game.pid, xvfb.pid], seconds)
-        click(display, *buttons[0])
-        settle(game.pid)
-        click(display, *buttons[1])
-        result["after tap game %"] = share_over([game.pid], 1.0)[0]  # the deal is drawn at once
-        result["klondike settle s"] = settle(game.pid)
-        result["klondike game %"], result["klondike X server %"] = share_over([game.pid, xvfb.pid], seconds)
-        if game.poll() is not None:
-            raise SystemExit(f"idle_cost: the game ended early ({game.returncode})")
-        return result
-    finally:
-        if game and game.poll() is None:
-            game.terminate()
-            game.wait(10)
-        xvfb.terminate()
-        xvfb.wait(10)
-        shutil.rmtree(writable, ignore_errors=True)
+        return self
+
+    def __exit__(self, *exc):
+        self.server.terminate()
+        self.server.wait(10)
+
+
+def measure(binary, renderer, seconds, buttons):
+    writable = tempfile.mkdtemp(prefix="cardolia_idle_")
+    game = None
+    with VirtualDisplay() as display:
+        try:
+            env = dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER="dummy", SDL_RENDER_DRIVER=renderer)
+            game = subprocess.Popen([binary, "--writable", writable, "--width", str(WIDTH), "--height", str(HEIGHT)],
+                                    env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            result = {}
+            time.sleep(4.0)  # the splash's wait and the menu's opening
+            result["menu settle s"] = settle(game.pid)
+            result["menu game %"], result["menu X server %"] = share_over([game.pid, display.pid], seconds)
+            click(display.name, *buttons[0])
+            settle(game.pid)
+            click(display.name, *buttons[1])
+            result["after tap game %"] = share_over([game.pid], 1.0)[0]  # the deal is drawn at once
+            result["klondike settle s"] = settle(game.pid)
+            result["klondike game %"], result["klondike X server %"] = share_over([game.pid, display.pid], seconds)
+            if game.poll() is not None:
+                raise SystemExit(f"idle_cost: the game ended early ({game.returncode})")
+            return result
+        finally:
+            if game and game.poll() is None:
+                game.terminate()
+                game.wait(10)
+            shutil.rmtree(writable, ignore_errors=True)
 
 
 def report(figures, build, seconds, runs):

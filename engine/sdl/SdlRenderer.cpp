@@ -117,9 +117,27 @@ void SdlRenderer::beginFrame(const View& view) {
   // A texture first drawn small (a pop-in from scale 0) still gets a usable size at once.
   sprites_.setMinSide(std::max(view.screenWidth(), view.screenHeight()) / 4);
   if (copies_) copies_->setScreen(view.screenWidth(), view.screenHeight());
+  clearPending_ = true;  // done at the first draw, unless that covers the whole screen anyway
+}
+
+void SdlRenderer::clearIfPending() {
+  if (!clearPending_) return;
+  clearPending_ = false;
   SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(clear_[0] * 255), static_cast<Uint8>(clear_[1] * 255),
                          static_cast<Uint8>(clear_[2] * 255), 255);
   SDL_RenderClear(renderer_);
+}
+
+bool SdlRenderer::coversScreen(const DrawCommand& command, const SpriteTextures::Sprite* sprite) const {
+  const Affine2& m = command.transform;
+  if (!sprite || !sprite->opaque || command.tint.a < 1.0f || m.b != 0.0f || m.c != 0.0f) return false;
+  if (command.uv.x != 0.0f || command.uv.y != 0.0f || command.uv.width < 1.0f || command.uv.height < 1.0f) return false;
+  Vec2 corners[4];
+  command.worldCorners(corners);
+  const Vec2 a = view_.worldToScreen(corners[0]), b = view_.worldToScreen(corners[2]);
+  return std::min(a.x, b.x) <= 0.0f && std::min(a.y, b.y) <= 0.0f &&
+         std::max(a.x, b.x) >= static_cast<float>(view_.screenWidth()) &&
+         std::max(a.y, b.y) >= static_cast<float>(view_.screenHeight());
 }
 
 void SdlRenderer::draw(const DrawCommand& command) {
@@ -235,6 +253,8 @@ void SdlRenderer::drawSprite(const DrawCommand& command) {
   const float height = std::fabs(size.y) * std::sqrt(m.c * m.c + m.d * m.d) * ppu;
   const SpriteTextures::Sprite* sprite = command.sprite ? sprites_.get(*command.sprite, width, height) : nullptr;
   SDL_Texture* t = sprite ? sprite->texture : nullptr;
+  if (clearPending_ && !(t && coversScreen(command, sprite))) clearIfPending();
+  clearPending_ = false;
   // An opaque picture drawn without transparency is copied, not blended.
   if (t) SDL_SetTextureBlendMode(t, sprite->opaque && command.tint.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const Rect local{-size.x * 0.5f + command.uv.x * size.x, -size.y * 0.5f + command.uv.y * size.y,
@@ -290,6 +310,7 @@ SDL_Texture* SdlRenderer::textTexture(const DrawCommand& command, int pixels, in
 }
 
 void SdlRenderer::drawText(const DrawCommand& command) {
+  clearIfPending();
   const Affine2& m = command.transform;
   const float worldPerLocal = std::sqrt(m.c * m.c + m.d * m.d);
   const float pixelsPerLocal = worldPerLocal * view_.pixelsPerWorldUnit();
@@ -337,6 +358,7 @@ bool SdlRenderer::writePngFile(const Image& image, const std::string& path) {
 }
 
 void SdlRenderer::endFrame() {
+  clearIfPending();
   if (auto done = std::move(captureDone_)) {
     captureDone_ = nullptr;
     const auto frame = readFrame();

@@ -90,6 +90,9 @@ class SdlRenderer : public Renderer {
   // A turned or mirrored sprite drawn by SoftwareQuad; false when that cannot be done here.
   bool drawTurned(const Affine2& transform, Rect local, const SDL_Rect& src, SDL_Color tint);
   void drawText(const DrawCommand& command);
+  void clearIfPending();
+  // An opaque, untinted, upright picture that covers the whole screen (no clear needed under it).
+  bool coversScreen(const DrawCommand& command, const SpriteTextures::Sprite* sprite) const;
   std::optional<Image> readFrame();
 
   struct TextTexture {
@@ -111,6 +114,7 @@ class SdlRenderer : public Renderer {
   bool picturesChanged_ = false;
   const SpriteTextures::Sprite* current_ = nullptr;  // the sprite being drawn
   bool drawTurnedDirectly_ = true;
+  bool clearPending_ = false;
 };
 
 }  // namespace eng::sdl
