@@ -35,10 +35,12 @@ struct KlondikeSolverOptions {
   // Once solved, a shorter line is looked for, bounded by the best length so far: for a
   // greedy search's line by greedy searches leaning more on the steps, within
   // `shorteningExpansions`; for a beam's line by beams of doubling width from twice the one
-  // that solved, within `beamShorteningExpansions` (beam lines are short already, and wider
-  // beams buy few steps for their cost). Then talon plays are moved where that saves presses.
+  // that solved, within `beamShorteningExpansions`, below 0: what the deal left of
+  // `maxExpansions` (most deals are solved by the first beams for a small part of it, and
+  // wider beams then take 3-4 steps off the mean). Then talon plays are moved where that
+  // saves presses.
   std::int64_t shorteningExpansions = 40000;
-  std::int64_t beamShorteningExpansions = 0;
+  std::int64_t beamShorteningExpansions = -1;
   int maxSteps = 255;          // the library's limit; at most 60,000
   bool partialRuns = false;    // the game's rules: part of a run may move too (the library's do not)
   // Set from another thread to stop the search soon: it then reports what it has.
@@ -56,6 +58,7 @@ struct KlondikeSolveResult {
   std::vector<KlondikeMove> moves;  // every move in order, forced home moves included
   int steps = 0;
   int firstSolutionSteps = 0;
+  bool shortestProven = false;  // no line of the solver's moves is shorter (a complete beam)
   std::int64_t expansions = 0;
 };
 
@@ -72,6 +75,7 @@ class KlondikeSolver {
     int steps = 0;
     std::vector<KlondikeMove> moves;
     bool emptied = false;  // the search ran out of boards (exhausted, unless the bound cut some)
+    bool shortest = false;  // a beam that dropped no board showed no line is shorter
   };
 
   // One search with the given weights, at most `limit` expansions, for solutions shorter
