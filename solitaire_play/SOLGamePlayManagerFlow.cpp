@@ -17,6 +17,7 @@
 #include "solitaire_play/SOLScore.h"
 #include "solitaire_play/SOLSound.h"
 #include "solitaire_play/SOLStopRoutines.h"
+#include "engine/platform/SaveScope.h"
 
 // The screen's life: parts, start, resume or fresh deal, clock, win, back key, orientation.
 namespace VOK::SOLITAIRE {
@@ -238,14 +239,19 @@ void SOLGamePlayManager::_SetBGButton() {
 eng::Routine SOLGamePlayManager::_StartGame(SOLGamePlayManager* self) {
   SOLDeckManager& deck = SOLDeckManager::Instance();
   SOLDataManager& data = SOLDataManager::Instance();
+  std::optional<eng::SaveScope> save(std::in_place);  // the deck chosen and checked: one commit
   if (self->_autoPlay) deck.ResetSolitaireDeck();
-  else deck.StartGame();
+  else {
+    deck.CheckSavedPosition();
+    deck.StartGame();
+  }
   if (self->_SOLDeckUIManager) self->_SOLDeckUIManager->CreateCards();
   if (self->_SOLDealCard) self->_SOLDealCard->StartGame();
   self->ResetHint();
   self->StartTimeCount();
   self->UpdateDeck();
   self->CheckAutoDone();
+  save.reset();
   if (!data.GetGameSaved()) co_await eng::waitSeconds(1.2);
   co_await eng::waitSeconds(0.5);
   if (self->_LockScreen) self->_LockScreen->setActive(false);
@@ -255,6 +261,7 @@ eng::Routine SOLGamePlayManager::_StartGame(SOLGamePlayManager* self) {
 bool SOLGamePlayManager::IsBoardLocked() const { return _LockScreen && _LockScreen->activeSelf(); }
 
 void SOLGamePlayManager::NewGame() {
+  const eng::SaveScope save;
   SOLDataManager::Instance().NewGame();
   SOLDeckManager::Instance().NewGameData();
   if (PopupManager* popups = PopupManager::Instance()) popups->ClearAllPopupShowing();
@@ -306,6 +313,7 @@ bool SOLGamePlayManager::CheckWin() {
   SOLDeckManager& deck = SOLDeckManager::Instance();
   for (int p = 0; p < kCompleteCount; ++p)
     if (deck.GetSizeCardComplete(static_cast<SOLCompletePosition>(p)) < 13) return false;
+  const eng::SaveScope save;  // the win's score, statistics and the cleared record: one commit
   if (Hooks.StopAutoHint) Hooks.StopAutoHint();
   _isWin = true;
   // A won board has nothing left to finish or to take back: its cards go into the celebration.
