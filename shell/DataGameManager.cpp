@@ -46,3 +46,13 @@ std::int32_t DataGameManager::GetHighScore(SPIDER::SPIType type) {
 }
 
 }  // namespace VOK
+
+namespace VOK {
+
+void DataGameManager::SetShowDealNumber(bool value) {
+  _io.Set(GameConfig::KEY_DEAL::KEY_SHOW_DEAL_NUMBER, value, true);
+}
+
+bool DataGameManager::GetShowDealNumber() { return _io.GetBool(GameConfig::KEY_DEAL::KEY_SHOW_DEAL_NUMBER, true); }
+
+}  // namespace VOK

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "shell/Game.h"
-#include "solitaire_play/SOLRules.h"
+#include "solitaire/SOLRules.h"
 #include "spider/SPIType.h"
 
 namespace VOK {
@@ -28,6 +28,9 @@ class DataGameManager {
   std::int32_t GetBackGround();
   void SetCardBack(std::int32_t index);
   std::int32_t GetCardBack();
+  // Whether the game screens show the deal number on the board; default on.
+  void SetShowDealNumber(bool value);
+  bool GetShowDealNumber();
 
   // 0 for a value outside the enumeration, without touching the store.
   std::int32_t GetHighScore(SOLITAIRE::SOLRules rules);

@@ -7,12 +7,17 @@
 #include "engine/scene/SceneObject.h"
 #include "solitaire_play/SOLColumnStay.h"
 
+namespace VOK {
+class ReplayBar;
+}
+
 namespace VOK::SOLITAIRE {
 
 class SOLGamePlayManager;
 
 // The solution replay: on a screen started in replay mode the deal, dealt again from its start,
-// plays its stored winning moves one by one at five times normal speed, with the board locked.
+// plays its stored winning moves one by one at five times normal speed, with the board locked,
+// under the replay bar's controls when the screen has one (pause, step, speed, leave).
 // Any other screen start puts the game back to normal speed.
 class SOLAutoPlay : public eng::Component {
  public:
@@ -39,6 +44,7 @@ class SOLAutoPlay : public eng::Component {
   eng::SceneObject* _LeadOfColumnMove(SOLColumnStay column, const std::vector<CORE::Card>& carried) const;
 
   SOLGamePlayManager* _SOLGamePlayManager = nullptr;
+  ReplayBar* _replayBar = nullptr;
   eng::RoutineHandle _autoPlay;
 };
 

@@ -2,7 +2,12 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
+#include "shell/DealNumberPopup.h"
+#include "shell/StatisticsPopup.h"
+#include "solitaire_play/SOLDataManager.h"
+#include "solitaire_play/SOLDealChoice.h"
 #include "solitaire_play/SOLExit.h"
+#include "solitaire_play/SOLRuleSet.h"
 #include "solitaire_play/SOLScreenLookup.h"
 #include "solitaire_play/SOLSetting.h"
 #include "solitaire_play/SOLSound.h"
@@ -50,6 +55,20 @@ void SOLMenu::start() {
   _BindEntry("rules", "SideMenu/Rules", [this] {
     SOLGamePlayManager* manager = FindPlayManager(engine(), "SOLMenu");
     if (manager && manager->Hooks.ShowMessage) manager->Hooks.ShowMessage("NEW GAME");
+  });
+  _BindEntry("statistics", "SideMenu/Statistics", [this] {
+    if (auto* statistics = engine().findComponent<StatisticsPopup>()) {
+      SOLDataManager& data = SOLDataManager::Instance();
+      statistics->SetStore(data.Statistics());
+      statistics->ShowPage(RuleSetOf(data.RulesPlaying()));
+    }
+  });
+  _BindEntry("playDeal", "SideMenu/PlayDeal", [this] {
+    if (auto* popup = engine().findComponent<DealNumberPopup>()) popup->Show(true);
+  });
+  _BindEntry("restart", "SideMenu/Restart", [this] {
+    PlayEffect(Sound::ButtonClick);
+    if (auto* deals = engine().findComponent<SOLDealChoice>()) deals->RestartDeal();
   });
   _BindEntry("home", "SideMenu/Home", [this] {
     if (auto* exit = engine().findComponent<SOLExit>()) exit->Show(true);

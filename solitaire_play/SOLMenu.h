@@ -11,9 +11,10 @@ namespace VOK::SOLITAIRE {
 
 // The side menu, slid in from the right edge by the panel's menu button ("TurnLeft") and back
 // out ("TurnRight") by the same button, a tap beside it or one of its entries: settings, card
-// back, the rules choice for a new game and home. Params, paths below the root layer: "menu"
-// (default "SideMenu"), "shade" (the catcher behind it, "SideMenuShade"), "menuButton"
-// ("PaneBot/Menu"), and the entries "settings", "theme", "rules", "home" (below the menu).
+// back, the rules choice for a new game, the statistics, playing a deal by its number,
+// restarting the deal and home. Params, paths below the root layer: "menu" (default "SideMenu"),
+// "shade" (the catcher behind it, "SideMenuShade"), "menuButton" ("PaneBot/Menu"), and the
+// entries "settings", "theme", "rules", "statistics", "playDeal", "restart", "home".
 class SOLMenu : public eng::Component {
  public:
   static constexpr float kSlideTime = 0.22f;

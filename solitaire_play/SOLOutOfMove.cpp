@@ -174,6 +174,7 @@ void SOLOutOfMove::DoExampleSolution() {
   const eng::SaveScope save;
   SOLDataManager& data = SOLDataManager::Instance();
   const SOLRules rules = data.GetRulesPlaying();
+  data.Statistics().GameClosedWithoutResult(kKlondikeRuleSets);  // watching the solution is no loss
   data.SetAutoPlay(true);
   data.SetRulesPlaying(rules);
   data.SetRulesGameSave(rules);

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <chrono>
 
-#include "tools/dealgen/KlondikeActions.h"
+#include "solver/klondike/KlondikeActions.h"
+#include "solver/spider/SpiderSolver.h"
 #include "tools/dealgen/KlondikeRecordCheck.h"
-#if DEALGEN_SPIDER
-#include "tools/dealgen/spider/SpiderRecordCheck.h"
-#include "tools/dealgen/spider/SpiderSolver.h"
-#endif
+#include "tools/dealgen/SpiderRecordCheck.h"
 
 namespace dealgen {
 
@@ -65,7 +63,6 @@ void DealSolver::solveKlondike(const std::vector<std::uint8_t>& deal, SolveOutco
 }
 
 void DealSolver::solveSpider(const std::vector<std::uint8_t>& deal, SolveOutcome& out) {
-#if DEALGEN_SPIDER
   SpiderSolveLimits limits;
   limits.seconds = budget_.seconds > 0 ? budget_.seconds : 1e9;
   limits.positions = budget_.spiderPositions;
@@ -78,9 +75,6 @@ void DealSolver::solveSpider(const std::vector<std::uint8_t>& deal, SolveOutcome
     return;
   }
   out.record = std::move(record);
-#else
-  out.rejected = "this dealgen was built without the Spider solver";
-#endif
 }
 
 }  // namespace dealgen
