@@ -209,7 +209,8 @@ TEST_F(KlondikeCrashTest, AKilledGameResumesAsTheBoardOfAnAcknowledgedMove) {
     }
     if (kill == Kill::MidAnimation) {
       pending = act(app, state);
-      app.send({{"cmd", "advance"}, {"seconds", 0.05 * pick(4)}, {"frame", 0.05}});
+      // Killed the moment the move is answered (its commit may be under way), or a few frames on.
+      if (pick(2) == 0) app.send({{"cmd", "advance"}, {"seconds", 0.05 * (1 + pick(4))}, {"frame", 0.05}});
       if (!pending) history_.push_back(Snapshot::of(app.state()));  // a stock press has no animation to wait for
     } else if (kill == Kill::DuringNewDeal) {
       app.send({{"cmd", "tap"}, {"object", kRoot + "/PaneBot/NewGame"}});
