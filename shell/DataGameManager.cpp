@@ -28,6 +28,19 @@ void DataGameManager::SetCardBack(std::int32_t index) { _io.Set(Global::KEY_CARD
 
 std::int32_t DataGameManager::GetCardBack() { return _io.GetInt(Global::KEY_CARD_BACK_INDEX, 0); }
 
+bool DataGameManager::GetSpiderAutoPlay() { return _io.GetBool(Spi::KEY_SPI_AUTO_PLAY, false); }
+
+void DataGameManager::SetSpiderAutoPlay(bool value) { _io.Set(Spi::KEY_SPI_AUTO_PLAY, value, true); }
+
+void DataGameManager::SetSpiderSaved(bool value) { _io.Set(Spi::KEY_SPI_GAME_IS_SAVED, value, true); }
+
+bool DataGameManager::CancelSpiderReplay() {
+  if (!GetSpiderAutoPlay()) return false;
+  SetSpiderAutoPlay(false);
+  SetSpiderSaved(false);
+  return true;
+}
+
 std::int32_t DataGameManager::GetHighScore(SOLITAIRE::SOLRules rules) {
   switch (rules) {
     case SOLITAIRE::SOLRules::OneCard: return _io.GetInt(Sol::KEY_SOL_HIGH_SCORE_ONE_CARD, 0);

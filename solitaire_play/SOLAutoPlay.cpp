@@ -52,7 +52,7 @@ void SOLAutoPlay::_StartAutoPlay() {
 
 // Neither undo nor hint may touch the board while it plays by itself.
 void SOLAutoPlay::_LockButtons() {
-  if (eng::SceneObject* undo = _Manager().GetUndoButton(); undo && undo->button()) undo->button()->setInteractable(false);
+  _Manager().UpdateUndoButton();
   if (SOLHint* hint = object().getComponent<SOLHint>()) hint->SetButtonInteractable(false);
 }
 
@@ -74,6 +74,7 @@ eng::Routine SOLAutoPlay::_AutoPlay(SOLAutoPlay* self) {
       while (!bar->MayPlayNext()) co_await eng::nextFrame();
       bar->BeginStep();
     }
+    ++self->_stepsPlayed;
     if (!self->PlayStep(i)) break;  // the rest of the solution would not fit the board
     self->_LockButtons();
     co_await eng::waitSeconds(kStepSeconds);

@@ -31,6 +31,8 @@ class SOLAutoPlay : public eng::Component {
   // The lowest card of the longest run that ends at the top of the column (not empty).
   eng::SceneObject* GetBotStraightObject(SOLColumnStay column) const;
   bool IsRunning() const { return static_cast<bool>(_autoPlay); }
+  // The solution steps the replay has started on this screen.
+  int StepsPlayed() const { return _stepsPlayed; }
 
  protected:
   void awake() override;
@@ -46,6 +48,7 @@ class SOLAutoPlay : public eng::Component {
   SOLGamePlayManager* _SOLGamePlayManager = nullptr;
   ReplayBar* _replayBar = nullptr;
   eng::RoutineHandle _autoPlay;
+  int _stepsPlayed = 0;
 };
 
 }  // namespace VOK::SOLITAIRE

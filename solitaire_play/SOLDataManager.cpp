@@ -4,6 +4,7 @@
 
 #include "engine/platform/Log.h"
 #include "shell/GameConfig.h"
+#include "shell/MainMenu.h"
 #include "solitaire_play/SOLDeckManager.h"
 #include "solitaire_play/SOLRuleSet.h"
 #include "storage/IOManager.h"
@@ -34,9 +35,20 @@ SOLDataManager::SOLDataManager(CORE::IOManager& io, SOLDeckManager& deckManager)
   _deckManager._Bind(this);
   _deckManager.Initialize();
   _io.SaveAll();
+  MainMenu::GameChosen().subscribe(this, &SOLDataManager::OnGameChosen);
 }
 
-SOLDataManager::~SOLDataManager() { _deckManager._Unbind(this); }
+void SOLDataManager::OnGameChosen(Game game) {
+  if (game != Game::SOLITAIRE || &Instance() != this || !GetAutoPlay()) return;
+  SetAutoPlay(false);
+  ResetGameSave();
+  SetGameSaved(false);
+}
+
+SOLDataManager::~SOLDataManager() {
+  MainMenu::GameChosen().unsubscribe(this, &SOLDataManager::OnGameChosen);
+  _deckManager._Unbind(this);
+}
 
 void SOLDataManager::_ReadGameSave() {
   const std::string fresh = GameSave().ToJson();

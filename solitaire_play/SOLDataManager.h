@@ -48,6 +48,9 @@ class SOLDataManager {
   SOLDataManager& operator=(const SOLDataManager&) = delete;
 
   void Initialize() {}
+  // The menu's choice of a game: choosing Klondike while a solution replay is pending clears the
+  // flag and discards that saved game, so the screen deals afresh at normal speed.
+  void OnGameChosen(Game game);
   void NewGame();
   void SetScoreSubmitter(ScoreSubmitter submitter) { _submitScore = std::move(submitter); }
 

@@ -168,9 +168,7 @@ class SOLGamePlayManager : public eng::Component {
   bool IsWin() const { return _isWin; }
   bool IsAutoPlay() const { return _autoPlay; }
   bool IsBoardLocked() const;
-  void SetBoardLocked(bool locked) {
-    if (_LockScreen) _LockScreen->setActive(locked);
-  }
+  void SetBoardLocked(bool locked);
   Resolution GetCurrentResolution() const { return _currentResolution; }
 
   // Sibling controllers.

@@ -13,6 +13,7 @@
 #include "solitaire_play/SOLDragDropCard.h"
 #include "solitaire_play/SOLFlipCard.h"
 #include "solitaire_play/SOLGameLogic.h"
+#include "solitaire_play/SOLHint.h"
 #include "solitaire_play/SOLGamePlayManager.h"
 #include "solitaire_play/SOLRuleSet.h"
 #include "solitaire_play/SOLScore.h"
@@ -220,7 +221,7 @@ void SOLGamePlayManager::update() {
 
 eng::Routine SOLGamePlayManager::_WaitTwoSeconds(SOLGamePlayManager* self) {
   self->_waitTwoSeconds = true;
-  co_await eng::waitSeconds(kBackKeyLock);
+  co_await eng::waitRealSeconds(kBackKeyLock);  // real time: a paused replay stops game time
   self->_waitTwoSeconds = false;
 }
 
@@ -262,8 +263,10 @@ eng::Routine SOLGamePlayManager::_StartGame(SOLGamePlayManager* self) {
 
 bool SOLGamePlayManager::IsBoardLocked() const { return _LockScreen && _LockScreen->activeSelf(); }
 
+// A new deal is the player's own game, also when pressed during a solution replay.
 void SOLGamePlayManager::NewGame() {
   const eng::SaveScope save;
+  SOLDataManager::Instance().SetAutoPlay(false);
   SOLDataManager::Instance().NewGame();
   SOLDeckManager::Instance().NewGameData();
   if (PopupManager* popups = PopupManager::Instance()) popups->ClearAllPopupShowing();
@@ -318,6 +321,8 @@ bool SOLGamePlayManager::CheckWin() {
   const eng::SaveScope save;  // the win's score, statistics and the cleared record: one commit
   if (Hooks.StopAutoHint) Hooks.StopAutoHint();
   _isWin = true;
+  // A won board takes no hint either.
+  if (SOLHint* hint = object().getComponent<SOLHint>()) hint->SetButtonInteractable(false);
   // A won board has nothing left to finish or to take back: its cards go into the celebration.
   ListStepUndo.clear();
   UpdateUndoButton();

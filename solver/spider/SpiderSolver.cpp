@@ -41,29 +41,39 @@ bool replaysToWin(SpiderBoard board, const std::vector<SpiderMove>& moves) {
 void keepShortened(const SpiderBoard& start, const std::vector<SpiderMove>& moves, SearchBudget& budget,
                    SpiderSolveReport& report) {
   report.stepsFound = static_cast<int>(moves.size()) + kFoundationSteps;
-  SpiderPathShortener shortener(start, kShortcutDepth);
-  std::vector<SpiderMove> shorter = shortener.shorten(moves, budget);
-  if (!replaysToWin(start, shorter)) shorter = moves;
-  SpiderSolution solution = encodeSpiderSolution(start, shorter);
+  SpiderSolution solution = encodeSpiderSolution(start, shortenSpiderLine(start, moves, budget));
   if (solution.actions.size() <= kSpiderMaxSteps) report.solution = std::move(solution);
 }
 
 }  // namespace
+
+std::optional<std::vector<SpiderMove>> findSpiderLine(const SpiderBoard& start, const SpiderWeights& weights, int maxMoves,
+                                                     SearchBudget& budget, int& width) {
+  for (const Pass& pass : kPasses) {
+    SpiderBeamSearch beam(start, variantOf(weights, pass.variant), maxMoves);
+    std::optional<std::vector<SpiderMove>> moves = beam.run(pass.width, budget);
+    if (budget.exhausted() && !moves) break;
+    if (!moves) continue;
+    width = pass.width;
+    return moves;
+  }
+  return std::nullopt;
+}
+
+std::vector<SpiderMove> shortenSpiderLine(const SpiderBoard& start, const std::vector<SpiderMove>& moves,
+                                          SearchBudget& budget) {
+  SpiderPathShortener shortener(start, kShortcutDepth);
+  std::vector<SpiderMove> shorter = shortener.shorten(moves, budget);
+  return replaysToWin(start, shorter) ? shorter : moves;
+}
 
 SpiderSolveReport solveSpiderOneSuitReport(const std::vector<std::uint8_t>& deal, const SpiderSolveLimits& limits) {
   SpiderSolveReport report;
   if (deal.size() != SpiderBoard::kCards) return report;
   const SpiderBoard start(deal);
   SearchBudget budget(limits.seconds, limits.positions);
-  for (const Pass& pass : kPasses) {
-    SpiderBeamSearch beam(start, variantOf(limits.weights, pass.variant), kMaxMoves);
-    std::optional<std::vector<SpiderMove>> moves = beam.run(pass.width, budget);
-    if (budget.exhausted() && !moves) break;
-    if (!moves) continue;
-    report.beamWidth = pass.width;
+  if (auto moves = findSpiderLine(start, limits.weights, kMaxMoves, budget, report.beamWidth))
     keepShortened(start, *moves, budget, report);
-    break;
-  }
   report.positions = budget.spent();
   report.seconds = budget.elapsedSeconds();
   return report;

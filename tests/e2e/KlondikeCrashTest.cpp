@@ -55,6 +55,21 @@ struct Snapshot {
   }
   bool sameBoard(const Snapshot& other) const { return cards == other.cards && deck == other.deck; }
   bool sameGame(const Snapshot& later) const { return sameBoard(later) && moves == later.moves && scoreFits(later); }
+  // The first difference from a later game, for the failure message.
+  std::string differenceTo(const Snapshot& later) const {
+    for (const auto& [name, where] : cards) {
+      const auto it = later.cards.find(name);
+      if (it == later.cards.end()) return name + " left " + std::get<0>(where);
+      if (it->second != where)
+        return name + " " + std::get<0>(where) + "/" + std::to_string(std::get<1>(where)) +
+               (std::get<2>(where) ? " up" : " down") + " -> " + std::get<0>(it->second) + "/" +
+               std::to_string(std::get<1>(it->second)) + (std::get<2>(it->second) ? " up" : " down");
+    }
+    if (deck != later.deck) return "the stock holds other cards";
+    if (moves != later.moves) return "moves " + moves + " -> " + later.moves;
+    return "score " + std::to_string(score) + " at " + std::to_string(clock) + " s -> " + std::to_string(later.score) +
+           " at " + std::to_string(later.clock) + " s";
+  }
   bool freshDeal() const {
     if (moves != "0" || cards.size() != 28) return false;
     for (const auto& [name, where] : cards) {
@@ -163,8 +178,9 @@ class KlondikeCrashTest : public ::testing::Test {
     if ((newDealUnderWay || history_.empty()) && resumed.freshDeal()) return;
     ++figures_.torn;
     ADD_FAILURE() << "torn resume: " << resumed.cards.size() << " cards out, moves " << resumed.moves << ", score "
-                  << resumed.score << "; last acknowledged moves "
-                  << (history_.empty() ? std::string("none") : history_.back().moves);
+                  << resumed.score << "; from the last acknowledged game: "
+                  << (history_.empty() ? std::string("none") : history_.back().differenceTo(resumed))
+                  << (pending ? "; a move of " + pending->card + " was under way" : std::string());
   }
 
   fs::path work_;
