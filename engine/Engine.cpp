@@ -247,7 +247,7 @@ void Engine::sweep() {
       SceneObject* owner = ref.get();
       if (!owner) continue;
       auto& list = owner->components_;
-      auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
+      auto it = std::find_if(list.begin(), list.end(), [target = component](const auto& c) { return c.get() == target; });
       if (it == list.end()) continue;
       ComponentLifecycle::destroy(*component);
       pointer_.forget(*component);

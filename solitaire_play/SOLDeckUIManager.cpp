@@ -11,6 +11,7 @@
 #include "solitaire_play/SOLGameLogic.h"
 #include "solitaire_play/SOLGamePlayManager.h"
 #include "solitaire_play/SOLSound.h"
+#include "engine/platform/SaveScope.h"
 
 namespace VOK::SOLITAIRE {
 
@@ -114,6 +115,7 @@ void SOLDeckUIManager::DeckPress() {
   manager.ShowLight(nullptr, false);
   if (manager.Hooks.PaneBotShow) manager.Hooks.PaneBotShow(true, true);
   if (SOLDeckManager::Instance().DeckIsNull()) return;
+  const eng::SaveScope save;  // the press and its pass count: one commit
   PlayEffect(Sound::Move);
   SOLDataManager::Instance().IncreaseStepCount();
   manager.UpdateStep();

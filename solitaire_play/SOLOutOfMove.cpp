@@ -10,6 +10,7 @@
 #include "solitaire_play/SOLDeckManager.h"
 #include "solitaire_play/SOLGamePlayManager.h"
 #include "solitaire_play/SOLSound.h"
+#include "engine/platform/SaveScope.h"
 
 namespace VOK::SOLITAIRE {
 
@@ -169,6 +170,7 @@ void SOLOutOfMove::_Hide() {
 
 void SOLOutOfMove::ChooseRules(int indexRules) {
   PlayEffect(Sound::ButtonClick);
+  const eng::SaveScope save;
   const SOLRules rules = indexRules == 1 ? SOLRules::ThreeCard : SOLRules::OneCard;
   SOLDataManager& data = SOLDataManager::Instance();
   data.SetAutoPlay(false);  // the chosen deal is the player's own, also during a replay
@@ -184,6 +186,7 @@ void SOLOutOfMove::ChooseRules(int indexRules) {
 
 void SOLOutOfMove::DoExampleSolution() {
   PlayEffect(Sound::ButtonClick);
+  const eng::SaveScope save;
   SOLDataManager& data = SOLDataManager::Instance();
   const SOLRules rules = data.GetRulesPlaying();
   data.Statistics().GameClosedWithoutResult(kKlondikeRuleSets);  // watching the solution is no loss

@@ -35,16 +35,8 @@ std::map<std::string, Seen> tableauAndFoundations(const KlondikeBoard& board) {
   return seen;
 }
 
-std::string text(const json& state, const std::string& path) {
-  const json* object = AppSession::findObject(state, kRoot + "/" + path);
-  return object ? object->value("text", "") : "";
-}
-
-// Seconds of a "mm:ss" clock text.
-int clockSeconds(const std::string& clock) {
-  const auto colon = clock.find(':');
-  return colon == std::string::npos ? -1 : std::stoi(clock.substr(0, colon)) * 60 + std::stoi(clock.substr(colon + 1));
-}
+std::string text(const json& state, const std::string& path) { return KlondikeBoard::text(state, path); }
+int clockSeconds(const std::string& clock) { return KlondikeBoard::clockSeconds(clock); }
 
 // The deck cards shown face up: the talon.
 std::vector<std::string> talon(const KlondikeBoard& board) {
@@ -109,21 +101,7 @@ class KlondikeResumeTest : public ::testing::Test {
   // its top edge, the only part that shows, and put down with the same hold on the target.
   void play(AppSession& app, const KlondikeMove& move) {
     const json state = app.state();
-    const KlondikeBoard before(state);
-    const CardView& card = *before.find(move.card);
-    if (move.target.empty()) {
-      app.send({{"cmd", "tap"}, {"object", card.path}});
-    } else if (!move.covered) {
-      app.send({{"cmd", "drag"}, {"object", card.path}, {"toObject", move.target}, {"steps", 10}});
-    } else {
-      const json& from = card.rect;
-      const json& to = AppSession::findObject(state, move.target)->at("rect");
-      const double hold = 8.0;
-      app.send({{"cmd", "drag"},
-                {"from", {from[0].get<double>() + from[2].get<double>() / 2, from[1].get<double>() + hold}},
-                {"to", {to[0].get<double>() + to[2].get<double>() / 2, to[1].get<double>() + hold}},
-                {"steps", 10}});
-    }
+    app.send(KlondikeBoard(state).command(state, move));
     app.send(kSettle);
     const KlondikeBoard after(app.state());
     const CardView* moved = after.find(move.card);
