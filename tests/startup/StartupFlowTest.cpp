@@ -37,8 +37,9 @@ class StartupFlowTest : public StartupFixture, public ::testing::WithParamInterf
     eng::SceneObject* built = AllGameController::CurrentInstance()->GamePlaying();
     ASSERT_NE(built, nullptr);
     EXPECT_EQ(built->name(), board);
-    // Back closes an open dialog first; the Klondike board then asks in its exit popup.
-    const std::string exitYes = "MainCanvas/Solitaire/SOLPopups/ExitPopup/Window/Panel/Yes";
+    // Back closes an open dialog first; each board then asks in its exit popup.
+    const std::string exitYes = std::string("MainCanvas/") + board + "/" + (std::string(board) == "Spider" ? "SPI" : "SOL") +
+                                "Popups/ExitPopup/Window/Panel/Yes";
     for (int press = 0; press < 3 && engine.sceneName() != FlashPage::SceneMenu; ++press) {
       driver_->pressBack();
       driver_->advance(0.6);
