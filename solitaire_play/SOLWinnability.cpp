@@ -1,6 +1,7 @@
 #include "solitaire_play/SOLWinnability.h"
 
 #include "engine/platform/Log.h"
+#include "engine/routine/Wait.h"
 #include "solitaire_play/SOLBoardPosition.h"
 #include "solitaire_play/SOLDataManager.h"
 #include "solitaire_play/SOLDeckManager.h"
@@ -52,8 +53,14 @@ void SOLWinnability::_Observe() {
   const auto position =
       ReadBoardPosition(SOLDeckManager::Instance(), SOLDataManager::Instance(), _manager->GetDeckUIManager()->GetCardCount());
   if (!position) return;  // between two frames of a move (a card about to turn): asked once it settles
+  const bool wasDeciding = _tracker.Deciding();
   _tracker.Observe(_manager->GetCountStep(), PositionFingerprint(*position),
                    [p = *position](const std::atomic<bool>& cancel) { return JudgePosition(p, cancel); });
+  if (_tracker.Deciding() && !wasDeciding) _awaiting = startRoutine(_AwaitAnswer(this));
+}
+
+eng::Routine SOLWinnability::_AwaitAnswer(SOLWinnability* self) {
+  co_await eng::waitUntil([self] { return !self->_tracker.Deciding(); });
 }
 
 void SOLWinnability::_Paint() {

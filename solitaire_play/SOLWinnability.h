@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "play/WinnabilityTracker.h"
@@ -33,12 +34,15 @@ class SOLWinnability : public eng::Component {
   bool _Shown() const;
   void _Observe();
   void _Paint();
+  // Keeps frames coming while a question runs, so that an idle screen shows the answer.
+  static eng::Routine _AwaitAnswer(SOLWinnability* self);
 
   std::string _indicatorPath;
   eng::SceneObject* _indicator = nullptr;
   SOLGamePlayManager* _manager = nullptr;
   PLAY::WinnabilityTracker _tracker;
   bool _watching = false;
+  eng::RoutineHandle _awaiting;
 };
 
 }  // namespace VOK::SOLITAIRE
