@@ -118,6 +118,7 @@ void SPINewGame::ChooseRules(int indexRules) {
 
 void SPINewGame::SolutionButton() {
   SPIDataManager& data = SPIDataManager::Instance();
+  data.Statistics().GameClosedWithoutResult(kSpiderRuleSets);  // watching the solution is no loss
   data.SetAutoPlay(true);
   data.SetTypePlaying(SPIType::SPIOneSuit);
   data.ClearGameSave();
