@@ -29,6 +29,7 @@ TEST_F(SOLBoardPositionTest, ALibraryDealOnTheScreenReadsAsAWinnablePositionBefo
   for (SOLRules rules : {SOLRules::OneCard, SOLRules::ThreeCard}) {
     ASSERT_TRUE(UseShippedLibrary());
     MakeData(rules);
+    Data().NewGame();  // a fresh deal of the rule, not the previous round's game (and talon) resumed
     Launch(rules);
     Settle();
     dealgen::KlondikePosition start = Read();
