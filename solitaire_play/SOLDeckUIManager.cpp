@@ -59,7 +59,9 @@ void SOLDeckUIManager::CreateCards() {
   _CardCount = 0;
   _ListCardAppear.clear();
   _ToggleStock();
+  // A resumed game gets its talon back; a fresh deal starts the stored talon afresh.
   if (SOLDataManager::Instance().GetGameSaved()) _RestoreTalon();
+  else _StoreTalon();
 }
 
 // The talon of a resumed game as it was left; a stored value that cannot be read or does not
