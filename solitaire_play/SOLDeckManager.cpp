@@ -124,10 +124,12 @@ void SOLDeckManager::NewGameData() {
 
 bool SOLDeckManager::StartGame() {
   SOLDataManager& data = _Data();
+  _resumed = false;
   if (!data.GetGameSaved()) return _NewGame();
   const std::string problem = data.GetGameSaveRecord().CheckFullDeck();
   if (problem.empty()) {
     _GameSave();
+    _resumed = true;
     return true;
   }
   eng::log("SOLDeckManager: the saved game " + problem + "; a new deal replaces it");
@@ -188,6 +190,7 @@ void SOLDeckManager::_GameSave() {
 }
 
 bool SOLDeckManager::ResetSolitaireDeck() {
+  _resumed = false;
   const std::vector<std::string>* deals = _StartFreshDeal();
   if (!deals) return true;
   SOLDataManager& data = _Data();

@@ -46,6 +46,8 @@ class SOLDeckManager {
                                                     const std::string& ext) const;
   void NewGameData();
   bool StartGame();
+  // Whether the last StartGame resumed the saved game (rather than dealing afresh).
+  bool Resumed() const { return _resumed; }
   bool _NewGame();
   void _GameSave();
   bool ResetSolitaireDeck();
@@ -177,6 +179,7 @@ class SOLDeckManager {
 
   std::unique_ptr<eng::Random> _random;
   SOLDataManager* _data = nullptr;
+  bool _resumed = false;
 };
 
 }  // namespace VOK::SOLITAIRE

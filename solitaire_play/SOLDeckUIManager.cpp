@@ -60,7 +60,7 @@ void SOLDeckUIManager::CreateCards() {
   _ListCardAppear.clear();
   _ToggleStock();
   // A resumed game gets its talon back; a fresh deal starts the stored talon afresh.
-  if (SOLDataManager::Instance().GetGameSaved()) _RestoreTalon();
+  if (SOLDeckManager::Instance().Resumed()) _RestoreTalon();
   else _StoreTalon();
 }
 
