@@ -44,7 +44,7 @@ std::optional<std::vector<Record>> parse(RuleSet rules, const std::vector<std::u
 
 std::optional<std::string> check(RuleSet rules, const Record& r) {
 #if DEALGEN_SPIDER
-  if (isSpider(rules)) return checkSpiderRecord(r.deal, r.actions, r.steps);
+  if (isSpider(rules)) return checkSpiderRecord(r.deal, r.actions, r.steps, spiderType(rules));
 #else
   if (isSpider(rules)) return std::string("this dealgen was built without the Spider record check");
 #endif
