@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "shell/Game.h"
-#include "solitaire_play/SOLRules.h"
+#include "solitaire/SOLRules.h"
 #include "spider/SPIType.h"
 
 namespace VOK {

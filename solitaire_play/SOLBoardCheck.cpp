@@ -3,28 +3,19 @@
 #include <array>
 #include <vector>
 
+#include "play/BoardCheckText.h"
 #include "solitaire_play/SOLDataManager.h"
 #include "solitaire_play/SOLDeckManager.h"
 
 namespace VOK::SOLITAIRE {
 namespace {
 
-std::vector<int> Indices(const std::vector<CORE::Card>& cards) {
-  std::vector<int> indices;
-  indices.reserve(cards.size());
-  for (const CORE::Card& card : cards) indices.push_back(card.Index());
-  return indices;
-}
+using PLAY::BoardCheckText;
 
-std::string Text(const std::vector<int>& indices) {
-  std::string text = "[";
-  for (std::size_t i = 0; i < indices.size(); ++i) text += (i ? "," : "") + std::to_string(indices[i]);
-  return text + "]";
-}
+std::vector<int> Indices(const std::vector<CORE::Card>& cards) { return BoardCheckText::Indices(cards); }
 
 std::string Compare(const std::string& place, const std::vector<int>& lists, const std::vector<int>& save) {
-  if (lists == save) return "";
-  return place + ": the board lists hold " + Text(lists) + ", the saved game " + Text(save);
+  return BoardCheckText::Compare(place, lists, save);
 }
 
 }  // namespace
@@ -50,9 +41,8 @@ std::string SOLBoardCheck::Check(const SOLDeckManager& deck, const SOLDataManage
 std::string SOLBoardCheck::CheckStored(const SOLDataManager& data, const std::string& storedText) {
   std::string error;
   const std::optional<GameSave> stored = GameSave::FromJson(storedText, error);
-  if (!stored) return "the stored saved game cannot be read: " + error;
-  if (*stored == data.GetGameSaveRecord()) return "";
-  return "the stored saved game " + storedText + " is not the record in memory " + data.GetGameSaveRecord().ToJson();
+  return BoardCheckText::Stored(stored.has_value(), error, stored && *stored == data.GetGameSaveRecord(), storedText,
+                                data.GetGameSaveRecord().ToJson());
 }
 
 }  // namespace VOK::SOLITAIRE

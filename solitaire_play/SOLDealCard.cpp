@@ -1,6 +1,7 @@
 #include "solitaire_play/SOLDealCard.h"
 
 #include "engine/Engine.h"
+#include "play/CardFaces.h"
 #include "solitaire_play/SOLStopRoutines.h"
 #include "engine/platform/Log.h"
 #include "engine/routine/Wait.h"
@@ -15,22 +16,12 @@
 namespace VOK::SOLITAIRE {
 namespace {
 
-// Face picture names by card index (4 x rank + suit, ranks from the three up to the two).
-std::vector<std::string> FaceSprites() {
-  constexpr const char* kRanks[] = {"3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A", "2"};
-  constexpr const char* kSuits[] = {"spade", "club", "diamond", "heart"};
-  std::vector<std::string> names;
-  for (const char* rank : kRanks)
-    for (const char* suit : kSuits) names.push_back(std::string("face_") + rank + "_" + suit);
-  return names;
-}
-
 constexpr float kParked = 10000.0f;
 
 }  // namespace
 
 SOLDealCard::SOLDealCard(const nlohmann::json& params)
-    : _CardPackBigIcon(FaceSprites()), _deckPath(params.value("deckPosition", std::string("Deck"))) {}
+    : _CardPackBigIcon(PLAY::CardFaceSprites()), _deckPath(params.value("deckPosition", std::string("Deck"))) {}
 
 void SOLDealCard::awake() {
   _SOLGamePlayManager = object().getComponent<SOLGamePlayManager>();

@@ -1,26 +1,15 @@
 #pragma once
-#include <string>
-
-#include "shell/ExitPopupBase.h"
+#include "play/GameExit.h"
 
 namespace VOK::SOLITAIRE {
 
-class SOLGamePlayManager;
-
-// The Klondike screen's exit popup, opened by the back key when no popup is open: its "yes"
-// button (param "yes", default "Window/Panel/Yes") leaves to the main menu.
-class SOLExit : public ExitPopupBase {
+// The Klondike screen's exit popup: the shared one, opened by the play controller's exit entry.
+class SOLExit : public PLAY::GameExit {
  public:
-  SOLExit() : SOLExit(nlohmann::json::object()) {}
-  explicit SOLExit(const nlohmann::json& params);
-
-  void Exit();
+  using PLAY::GameExit::GameExit;
 
  protected:
-  void awake() override;
-
- private:
-  std::string _yesPath;
+  void Hook() override;
 };
 
 }  // namespace VOK::SOLITAIRE

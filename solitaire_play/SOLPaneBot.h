@@ -1,62 +1,16 @@
 #pragma once
-#include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/math/Vec2.h"
-#include "engine/routine/Routine.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/SceneObject.h"
-#include "layout/Resolution.h"
+#include "play/PaneBot.h"
 
 namespace VOK::SOLITAIRE {
 
-class SOLGamePlayManager;
-
-// The bottom button panel. In landscape it slides out of view 10 s after it came into view and
-// whenever the board is touched, and its toggle buttons bring it back; in portrait it stays.
-// Lives on the screen's root layer, next to the play controller, whose panel entries it fills.
-// Params, paths below the root layer: "pane" (default "PaneBot"), "toggles" (the buttons bound
-// to the toggle, default ["PaneToggle", "BGButton"]).
-class SOLPaneBot : public eng::Component {
+// The Klondike screen's bottom panel: the shared panel, reached by the play controller through
+// its panel entries.
+class SOLPaneBot : public PLAY::PaneBot {
  public:
-  static constexpr int kHideAfter = 10;
-  static constexpr float kMoveTime = 0.2f;
-
-  SOLPaneBot() : SOLPaneBot(nlohmann::json::object()) {}
-  explicit SOLPaneBot(const nlohmann::json& params);
-
-  // value false brings the panel into view; true takes it out of view, in landscape only.
-  void Show(bool value, bool anim = true);
-  // The toggle button: in landscape, into view when out and out when in.
-  void Show();
-  void Restart();
-  void Stop();
-  Resolution GetResolution() const;
-  // The in-view position for false, the out-of-view position for true (local to the root layer).
-  eng::Vec2 GetPositionStay(bool isShowing = false) const;
-
-  bool IsShowing() const { return isShowing; }
-  int GetTime() const { return _Time; }
-  eng::SceneObject* GetPane() const { return _PaneBot; }
+  using PLAY::PaneBot::PaneBot;
 
  protected:
-  void awake() override;
-  void start() override;
-
- private:
-  void _MoveToPos(eng::Vec2 position);
-  void _PlaceAt(eng::Vec2 position);
-  static eng::Routine _HideCountdown(SOLPaneBot* self);
-
-  std::string _panePath;
-  std::vector<std::string> _togglePaths;
-  eng::SceneObject* _PaneBot = nullptr;
-  float _PaneHeight = 0.0f;
-  int _Time = 0;
-  bool isShowing = true;
-  eng::RoutineHandle _countdown;
+  void Hook() override;
 };
 
 }  // namespace VOK::SOLITAIRE

@@ -1,12 +1,8 @@
 #pragma once
-#include "shell/Sound.h"
-#include "shell/SoundController.h"
+#include "play/PlaySound.h"
 
 namespace VOK::SOLITAIRE {
 
-// Plays a sound effect through the run's sound controller, when there is one.
-inline void PlayEffect(Sound sound) {
-  if (SoundController* controller = SoundController::Instance()) controller->PlayEffect(sound);
-}
+using PLAY::PlayEffect;
 
 }  // namespace VOK::SOLITAIRE

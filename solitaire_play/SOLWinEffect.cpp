@@ -3,9 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/routine/Wait.h"
-#include "engine/scene/PathShape.h"
-#include "layout/WinEffectScale.h"
-#include "shell/AllGameController.h"
 #include "solitaire_play/SOLCompletePosition.h"
 #include "solitaire_play/SOLScreenLookup.h"
 #include "solitaire_play/SOLSound.h"
@@ -13,28 +10,7 @@
 // Start, skip, cloning and scaling; the card flights are in SOLWinEffectFlights.cpp.
 namespace VOK::SOLITAIRE {
 
-SOLWinEffect::SOLWinEffect(const nlohmann::json& params)
-    : _cardPath(params.value("card", std::string("WinCard"))),
-      _skipPath(params.value("skip", std::string("SkipEffect"))),
-      _parentPath(params.value("parentCard", std::string())) {}
-
-void SOLWinEffect::awake() {
-  _card = object().find(_cardPath);
-  if (!_card) eng::log("SOLWinEffect: no flying-card template at " + _cardPath);
-  _skipEffectButton = object().find(_skipPath);
-  if (_skipEffectButton && _skipEffectButton->button()) {
-    _skipEffectButton->button()->onClick.add([this] {
-      PlayEffect(Sound::ButtonClick);
-      SkipButton();
-    });
-  } else {
-    eng::log("SOLWinEffect: no skip button at " + _skipPath);
-  }
-  _parentCard = _parentPath.empty() ? &object() : object().find(_parentPath);
-  if (!_parentCard) {
-    eng::log("SOLWinEffect: no card parent at " + _parentPath + "; the root layer sizes the cards");
-    _parentCard = &object();
-  }
+void SOLWinEffect::Hook() {
   _SOLGamePlayManager = FindPlayManager(engine(), "SOLWinEffect");
   if (!_SOLGamePlayManager) return;
   SOLScreenHooks& hooks = _SOLGamePlayManager->Hooks;
@@ -43,30 +19,8 @@ void SOLWinEffect::awake() {
   hooks.UpdateWinEffectScale = [this](Resolution resolution) { UpdateScale(resolution); };
 }
 
-void SOLWinEffect::start() {
-  if (AllGameController* root = AllGameController::CurrentInstance()) {
-    _starEffect = root->GetEffectWin(SOLEffect::Star);
-    _heartEffect = root->GetEffectWin(SOLEffect::Heart);
-    _squareEffect = root->GetEffectWin(SOLEffect::Square);
-    _circleEffect = root->GetEffectWin(SOLEffect::Circle);
-  }
-  if (!_starEffect || !_heartEffect || !_squareEffect || !_circleEffect)
-    eng::log("SOLWinEffect: the play scene lacks one of the four celebration shapes");
-  _ShowSkip(false);
-}
-
-eng::SceneObject* SOLWinEffect::GetShape(SOLEffect effect) const {
-  switch (effect) {
-    case SOLEffect::Star: return _starEffect;
-    case SOLEffect::Heart: return _heartEffect;
-    case SOLEffect::Square: return _squareEffect;
-    case SOLEffect::Circle: return _circleEffect;
-  }
-  return nullptr;
-}
-
 void SOLWinEffect::StartEffect(SOLEffect effect, int score) {
-  if (_squareEffect) _squareEffect->setLocalRotation({});
+  if (eng::SceneObject* square = GetShape(SOLEffect::Square)) square->setLocalRotation({});
   UpdateScaleEffect();
   _currentScore = score;
   const int kind = static_cast<int>(effect);
@@ -80,46 +34,17 @@ void SOLWinEffect::StartEffect(SOLEffect effect, int score) {
     eng::log("SOLWinEffect: a celebration is already running");
     return;
   }
-  _TakePath(effect);
+  // The star and the heart leave from their first point; the square and the circle pass it again.
+  _TakePath(kind, effect == SOLEffect::Star || effect == SOLEffect::Heart);
   _effectRoutine = startRoutine(_Effect(this, effect, score));
   _ShowSkip(true);
 }
 
-void SOLWinEffect::_TakePath(SOLEffect effect) {
-  _path = GetShape(effect);
-  _pathPoint.clear();
-  const auto* shape = _path ? _path->getComponent<eng::PathShape>() : nullptr;
-  if (!shape) {
-    eng::log("SOLWinEffect: the celebration shape has no path; the cards fly to its centre");
-    sizePoint = 0.0f;
-    _positionStart = _path ? _path->worldPosition() : object().worldPosition();
-    return;
-  }
-  const std::size_t n = shape->vertexCount();
-  sizePoint = static_cast<float>(n);
-  _positionStart = shape->worldVertex(0);
-  // The star and the heart leave from their first point; the square and the circle pass it again.
-  const std::size_t first = effect == SOLEffect::Star || effect == SOLEffect::Heart ? 1 : 0;
-  for (std::size_t i = first; i < n; ++i) _pathPoint.push_back(shape->worldVertex(i));
-}
-
 void SOLWinEffect::SkipButton() {
   if (!IsRunning()) return;
-  stopRoutine(_effectRoutine);
-  for (eng::RoutineHandle& routine : _cardRoutines) stopRoutine(routine);
-  _cardRoutines.clear();
-  for (eng::SceneObject* clone : _listGO) {
-    engine().tweens().stop(*clone, false);
-    clone->setActive(false);
-  }
+  _StopFlights();
   _ShowSkip(false);
   _EndInDialog(_currentScore);
-}
-
-void SOLWinEffect::_ShowSkip(bool value) {
-  if (!_skipEffectButton) return;
-  if (_skipEffectButton->button()) _skipEffectButton->button()->setEnabled(value);
-  _skipEffectButton->setActive(value);
 }
 
 void SOLWinEffect::_EndInDialog(int score) {
@@ -165,14 +90,6 @@ void SOLWinEffect::UpdateScale(Resolution) {
   if (_listGO.size() < 50) return;
   UpdateScaleEffect();
   for (eng::SceneObject* clone : _listGO) _ScaleClone(*clone);
-}
-
-void SOLWinEffect::UpdateScaleEffect() {
-  const eng::View& view = engine().view();
-  const Resolution resolution =
-      ResolutionOf(static_cast<float>(view.screenWidth()), static_cast<float>(view.screenHeight()));
-  for (int shape = 0; shape < kEffectCount; ++shape)
-    WinEffectScale::Apply(GetShape(static_cast<SOLEffect>(shape)), resolution, shape);
 }
 
 }  // namespace VOK::SOLITAIRE

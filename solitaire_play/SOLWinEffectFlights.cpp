@@ -41,19 +41,6 @@ eng::Vec2 SOLWinEffect::_Foundation(std::size_t index) const {
   return top ? top->worldPosition() : object().worldPosition();
 }
 
-// The move out to the shape's first point ends in this frame; it is completed first, so that the
-// flight starts exactly on the shape.
-void SOLWinEffect::_FlyPath(eng::SceneObject& clone, float time) {
-  eng::TweenManager& tweens = engine().tweens();
-  tweens.stop(clone, eng::TweenProperty::Position, true);
-  if (!_pathPoint.empty()) tweens.path(clone, _pathPoint, time).setEase(eng::Ease::Linear);
-}
-
-void SOLWinEffect::_Turn(eng::SceneObject& clone, float time) {
-  const eng::Vec3 now = clone.localRotation();
-  engine().tweens().rotate(clone, {now.x, now.y, now.z - 360.0f}, time).setEase(eng::Ease::Linear);
-}
-
 // Out to the shape's first point, once round the shape, then gone.
 eng::Routine SOLWinEffect::_PathFlight(SOLWinEffect* self, std::size_t index) {
   eng::SceneObject& clone = *self->_listGO[index];

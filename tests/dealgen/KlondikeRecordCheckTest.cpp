@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/dealgen/KlondikeTestDeals.h"
+#include "tests/solver/klondike/KlondikeTestDeals.h"
 #include "tools/dealgen/DealSolver.h"
 #include "tools/dealgen/KlondikeRecordCheck.h"
 

@@ -25,12 +25,7 @@ std::string ruleName(const ::testing::TestParamInfo<RuleSet>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RuleSets, ShippedLibrary,
-                         ::testing::Values(RuleSet::KlondikeDrawOne, RuleSet::KlondikeDrawThree
-#if DEALGEN_SPIDER
-                                           ,
-                                           RuleSet::SpiderOneSuit
-#endif
-                                           ),
+                         ::testing::Values(RuleSet::KlondikeDrawOne, RuleSet::KlondikeDrawThree, RuleSet::SpiderOneSuit),
                          ruleName);
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <limits>
 #include <random>
 
-#include "tools/dealgen/SplitMix.h"
+#include "solver/SplitMix.h"
 
 namespace dealgen {
 

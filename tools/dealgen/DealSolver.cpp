@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <chrono>
 
-#include "tools/dealgen/KlondikeActions.h"
+#include "solver/klondike/KlondikeActions.h"
+#include "solver/spider/SpiderSolver.h"
 #include "tools/dealgen/KlondikeRecordCheck.h"
-#if DEALGEN_SPIDER
-#include "tools/dealgen/spider/SpiderRecordCheck.h"
-#include "tools/dealgen/spider/SpiderSolver.h"
-#endif
+#include "tools/dealgen/SpiderRecordCheck.h"
 
 namespace dealgen {
 
@@ -25,11 +23,8 @@ KlondikeSolverOptions klondikeOptions(const SolveBudget& budget, int draw) {
 }  // namespace
 
 std::uint64_t spiderDefaultPositions(RuleSet rules) {
-#if DEALGEN_SPIDER
   if (rules == RuleSet::SpiderTwoSuits) return kSpiderTwoSuitPositions;
   if (rules == RuleSet::SpiderFourSuits) return kSpiderFourSuitPositions;
-#endif
-  (void)rules;
   return 6'000'000;
 }
 
@@ -74,7 +69,6 @@ void DealSolver::solveKlondike(const std::vector<std::uint8_t>& deal, SolveOutco
 }
 
 void DealSolver::solveSpider(const std::vector<std::uint8_t>& deal, SolveOutcome& out) {
-#if DEALGEN_SPIDER
   const int suits = ruleSetInfo(rules_).suits;
   SpiderSolveLimits limits;
   limits.seconds = budget_.seconds > 0 ? budget_.seconds : 1e9;
@@ -92,9 +86,6 @@ void DealSolver::solveSpider(const std::vector<std::uint8_t>& deal, SolveOutcome
     return;
   }
   out.record = std::move(record);
-#else
-  out.rejected = "this dealgen was built without the Spider solver";
-#endif
 }
 
 }  // namespace dealgen

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/dealgen/KlondikeSolver.h"
+#include "solver/klondike/KlondikeSolver.h"
 #include "tools/dealgen/LibraryRecord.h"
 #include "tools/dealgen/RuleSet.h"
 

@@ -10,9 +10,7 @@
 #include "solitaire/SOLUtils.h"
 #include "spider/SPIUtils.h"
 #include "tools/dealgen/KlondikeRecordCheck.h"
-#if DEALGEN_SPIDER
-#include "tools/dealgen/spider/SpiderRecordCheck.h"
-#endif
+#include "tools/dealgen/SpiderRecordCheck.h"
 
 namespace dealgen {
 
@@ -43,11 +41,7 @@ std::optional<std::vector<Record>> parse(RuleSet rules, const std::vector<std::u
 }
 
 std::optional<std::string> check(RuleSet rules, const Record& r) {
-#if DEALGEN_SPIDER
   if (isSpider(rules)) return checkSpiderRecord(r.deal, r.actions, r.steps, spiderType(rules));
-#else
-  if (isSpider(rules)) return std::string("this dealgen was built without the Spider record check");
-#endif
   auto draw = ruleSetInfo(rules).draw == 1 ? VOK::SOLITAIRE::SOLDrawType::Draw1 : VOK::SOLITAIRE::SOLDrawType::Draw3;
   return checkKlondikeRecord(r.deal, r.actions, draw);
 }

@@ -1,0 +1,75 @@
+#include "solver/TranspositionTable.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace dealgen {
+
+namespace {
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+}
+
+void TranspositionTable::Release::operator()(Entry* entries) const { std::free(entries); }
+
+TranspositionTable::Entries TranspositionTable::allocate(std::size_t count) {
+  const std::size_t bytes = count * sizeof(Entry);
+  void* room = bytes >= kHugePage ? std::aligned_alloc(kHugePage, bytes) : std::malloc(bytes);
+  if (!room) throw std::bad_alloc();
+#if defined(MADV_HUGEPAGE)
+  if (bytes >= kHugePage) madvise(room, bytes, MADV_HUGEPAGE);
+#endif
+  std::memset(room, 0, bytes);  // round 0: no entry is live
+  return Entries(static_cast<Entry*>(room));
+}
+
+TranspositionTable::TranspositionTable(int log2Capacity)
+    : entries_(allocate(std::size_t{1} << log2Capacity)),
+      capacity_(std::size_t{1} << log2Capacity),
+      mask_(capacity_ - 1) {}
+
+std::size_t TranspositionTable::slot(std::uint64_t key) const {
+  std::size_t i = static_cast<std::size_t>(key >> 17) & mask_;
+  while (live(entries_[i]) && entries_[i].key != key) i = (i + 1) & mask_;
+  return i;
+}
+
+bool TranspositionTable::improve(std::uint64_t key, std::uint16_t steps) {
+  Entry& e = entries_[slot(key)];
+  if (live(e)) {
+    if (e.steps <= steps) return false;
+    e.steps = steps;
+    return true;
+  }
+  e = {key, steps, round_};
+  if (++size_ * 2 > capacity_) grow();
+  return true;
+}
+
+std::uint16_t TranspositionTable::steps(std::uint64_t key) const {
+  const Entry& e = entries_[slot(key)];
+  return live(e) ? e.steps : 0xffff;
+}
+
+void TranspositionTable::grow() {
+  Entries old = allocate(capacity_ * 2);
+  old.swap(entries_);
+  const std::size_t oldCapacity = capacity_;
+  capacity_ *= 2;
+  mask_ = capacity_ - 1;
+  for (std::size_t i = 0; i < oldCapacity; ++i)
+    if (live(old[i])) entries_[slot(old[i].key)] = old[i];
+}
+
+void TranspositionTable::clear() {
+  size_ = 0;
+  if (++round_ != 0) return;
+  std::memset(entries_.get(), 0, capacity_ * sizeof(Entry));
+  round_ = 1;
+}
+
+}  // namespace dealgen

@@ -1,0 +1,103 @@
+#pragma once
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "solver/klondike/KlondikeState.h"
+#include "solver/SplitMix.h"
+
+namespace dealgen {
+
+// A board in 32 bytes: per column 25 bits (face-down count, run length, run bottom card and
+// one suit bit per further card, the colours alternating), the stock mask, cursor and
+// foundations in the spare bits.
+struct PackedState {
+  std::array<std::uint64_t, 4> w{};
+};
+
+// Packs `s` and returns its hash. Columns without face-down cards are interchangeable,
+// so they enter the hash without their position. Without the cursor, boards that differ only
+// in how far the stock is turned hash alike: under draw one each reaches all the others.
+std::uint64_t packState(const KlondikeState& s, PackedState& out, bool withCursor = true);
+void unpackState(const PackedState& p, const KlondikeDeal& deal, KlondikeState& out);
+std::uint64_t stateHash(const KlondikeState& s, bool withCursor = true);
+
+// A packed board and its columns' hash terms, so a child that changed only a few columns is
+// packed and hashed without redoing the others. Left unset until packedColumns fills it.
+struct PackedColumns {
+  PackedState words;
+  std::array<std::uint64_t, kColumns> hash;
+  std::uint64_t sum;  // of all seven hash terms
+};
+
+void packedColumns(const PackedState& p, PackedColumns& out);
+
+// The parts of packing, in the header so that packChild is inlined into the searches' loops.
+namespace packing {
+
+constexpr std::uint64_t kColumnMask = (1ull << 25) - 1;
+
+inline std::uint64_t packColumn(const KlondikeState& s, int c) {
+  int len = s.upLen[c];
+  std::uint64_t v = s.down[c] | static_cast<std::uint64_t>(len) << 3;
+  if (len == 0) return v;
+  v |= static_cast<std::uint64_t>(s.up[c][0]) << 7;
+  // Card by card: a child's run was just written byte by byte, and a wide load of it would
+  // wait for those stores to reach the cache.
+  for (int i = 1; i < len; ++i) v |= static_cast<std::uint64_t>(s.up[c][i] & 1) << (12 + i);
+  return v;
+}
+
+inline std::uint64_t restBits(const KlondikeState& s) {
+  return s.deckMask | static_cast<std::uint64_t>(s.cursor) << 24 | static_cast<std::uint64_t>(s.found[0]) << 29 |
+         static_cast<std::uint64_t>(s.found[1]) << 33 | static_cast<std::uint64_t>(s.found[2]) << 37 |
+         static_cast<std::uint64_t>(s.found[3]) << 41;
+}
+
+constexpr std::uint64_t kCursorBits = 31ull << 24;
+
+inline std::uint64_t columnHash(std::uint64_t bits, int c) {
+  return splitMix(bits | ((bits & 7) ? static_cast<std::uint64_t>(c + 1) << 25 : 0));
+}
+
+inline std::uint64_t restHash(std::uint64_t rest, bool withCursor) {
+  return splitMix((withCursor ? rest : rest & ~kCursorBits) ^ 0x5bd1e995ull);
+}
+
+// The rest's 45 bits go to the spare bits of the four words: 14 above each of the first
+// three words' two columns, the last 3 above column six.
+inline void storeRest(std::uint64_t rest, PackedState& out) {
+  constexpr std::uint64_t kTwoColumns = (1ull << 50) - 1;
+  out.w[0] = (out.w[0] & kTwoColumns) | (rest & 0x3fff) << 50;
+  out.w[1] = (out.w[1] & kTwoColumns) | (rest >> 14 & 0x3fff) << 50;
+  out.w[2] = (out.w[2] & kTwoColumns) | (rest >> 28 & 0x3fff) << 50;
+  out.w[3] = (out.w[3] & kColumnMask) | (rest >> 42) << 25;
+}
+
+inline void storeColumn(std::uint64_t bits, int c, PackedState& out) {
+  const int shift = c % 2 * 25;
+  std::uint64_t& word = out.w[c / 2];
+  word = (word & ~(kColumnMask << shift)) | bits << shift;
+}
+
+}  // namespace packing
+
+// Same result as packState(s, out, withCursor) when only the columns in bit mask `changed`
+// differ from the board `parent` was taken from.
+inline std::uint64_t packChild(const KlondikeState& s, const PackedColumns& parent, unsigned changed,
+                               PackedState& out, bool withCursor = true) {
+  using namespace packing;
+  out = parent.words;
+  std::uint64_t rest = restBits(s);
+  std::uint64_t h = restHash(rest, withCursor) + parent.sum;
+  for (; changed; changed &= changed - 1) {
+    int c = std::countr_zero(changed);
+    std::uint64_t bits = packColumn(s, c);
+    storeColumn(bits, c, out);
+    h += columnHash(bits, c) - parent.hash[c];
+  }
+  storeRest(rest, out);
+  return h | 1;
+}
+
+}  // namespace dealgen

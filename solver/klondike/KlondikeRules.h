@@ -1,0 +1,115 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <new>
+
+#include "solver/klondike/ColumnTargets.h"
+#include "solver/klondike/KlondikeMove.h"
+#include "solver/klondike/KlondikeState.h"
+
+namespace dealgen {
+
+inline constexpr int kMaxMoves = 128;
+// Room for a board's moves, left uninitialised: generate fills the first ones it returns, so
+// clearing all of them on every expansion would be wasted.
+class MoveList {
+ public:
+  KlondikeMove& operator[](int i) { return moves()[i]; }
+  const KlondikeMove& operator[](int i) const { return moves()[i]; }
+
+ private:
+  KlondikeMove* moves() { return std::launder(reinterpret_cast<KlondikeMove*>(room_)); }
+  const KlondikeMove* moves() const { return std::launder(reinterpret_cast<const KlondikeMove*>(room_)); }
+  alignas(KlondikeMove) std::byte room_[sizeof(KlondikeMove) * kMaxMoves];
+};
+
+// The solver's rules on its compact board. Tableau-to-tableau moves carry the whole face-up
+// run of the source; talon moves include the stock presses that bring the card up.
+class KlondikeRules {
+ public:
+  // `partialRuns` also allows tableau moves of part of a run: for measuring what the
+  // whole-run rule of the library costs, never for library solutions.
+  explicit KlondikeRules(const KlondikeDeal& deal, bool partialRuns = false) : deal_(deal), partialRuns_(partialRuns) {}
+
+  // Legal, not obviously useless moves of `s`; returns their number.
+  int generate(const KlondikeState& s, MoveList& out) const;
+  void apply(KlondikeState& s, const KlondikeMove& m) const;
+  // Sends every card home that no other card can still need (repeatedly); returns the steps.
+  // When `record` is given, the moves made are appended to it.
+  template <class Record>
+  int autoPlay(KlondikeState& s, Record&& record) const;
+  int autoPlay(KlondikeState& s) const {
+    return autoPlay(s, [](const KlondikeMove&) {});
+  }
+  // True when the top card `c` goes home at once: it is next on its foundation and no card
+  // can still need it.
+  static bool homesAtOnce(const KlondikeState& s, SolverCard c) { return goesHome(s, c) && isSafeHome(s, c); }
+  // Cursor after one stock press.
+  int pressed(const KlondikeState& s, int cursor) const;
+  const KlondikeDeal& deal() const { return deal_; }
+  // Under draw one with every stock turn alike, a talon card only needs to go to the tableau
+  // when a run will come to lie on it: until then it can wait where it is, and no card it
+  // covers could go home meanwhile (that card needs it home first). `lazy` generates talon
+  // plays only while a movable run could follow. Foundation cards are not held back: the
+  // card they would cover could go home while they wait.
+  void setLazyPlays(bool lazy) { lazy_ = lazy; }
+
+ private:
+  static bool isSafeHome(const KlondikeState& s, SolverCard c);
+  static bool goesHome(const KlondikeState& s, SolverCard c) { return s.found[suitOf(c)] == rankOf(c); }
+  void flip(KlondikeState& s, int column) const;
+  void takeTalon(KlondikeState& s, int cursor, SolverCard& card) const;
+  bool mayEmptyColumn(const KlondikeState& s) const;
+  int addTalonMoves(const KlondikeState& s, const ColumnTargets& targets, MoveList& out, int n) const;
+  int addDrawOneTalonMoves(const KlondikeState& s, std::uint64_t wanted, const ColumnTargets& targets, MoveList& out,
+                           int n) const;
+  int addTalonCardMoves(const KlondikeState& s, const ColumnTargets& targets, int cursor, int presses, MoveList& out,
+                        int n) const;
+  static std::uint64_t coverable(const KlondikeState& s, bool mayEmpty);
+  static int addCardTargets(const ColumnTargets& targets, SolverCard c, KlondikeMove base, MoveList& out, int n);
+  int addPartialRunMoves(const KlondikeState& s, MoveList& out, int n) const;
+
+  KlondikeDeal deal_;
+  bool partialRuns_ = false;
+  bool lazy_ = false;
+};
+
+// A card no tableau card can need any more: both cards of the other colour one rank below
+// it are already home (aces and twos always qualify).
+inline bool KlondikeRules::isSafeHome(const KlondikeState& s, SolverCard c) {
+  int r = rankOf(c);
+  if (r <= 1) return true;
+  int other = isRed(c) ? 0 : 2;
+  return s.found[other] >= r && s.found[other + 1] >= r;
+}
+
+template <class Record>
+int KlondikeRules::autoPlay(KlondikeState& s, Record&& record) const {
+  int steps = 0;
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (int c = 0; c < kColumns; ++c) {
+      if (s.upLen[c] == 0) continue;
+      SolverCard top = s.up[c][s.upLen[c] - 1];
+      if (!homesAtOnce(s, top)) continue;
+      KlondikeMove m{MoveKind::TableauToFoundation, static_cast<std::uint8_t>(c), 0, 0};
+      apply(s, m);
+      record(m);
+      ++steps;
+      moved = true;
+    }
+    if (s.cursor > 0) {
+      SolverCard top = s.deck[s.cursor - 1];
+      if (homesAtOnce(s, top)) {
+        KlondikeMove m{MoveKind::TalonToFoundation, s.cursor, 0, 0};
+        apply(s, m);
+        record(m);
+        ++steps;
+        moved = true;
+      }
+    }
+  }
+  return steps;
+}
+
+}  // namespace dealgen

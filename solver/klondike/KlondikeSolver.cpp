@@ -1,0 +1,239 @@
+#include "solver/klondike/KlondikeSolver.h"
+
+#include <algorithm>
+
+#include "solver/klondike/KlondikeLineTightener.h"
+#include "solver/klondike/KlondikePath.h"
+
+namespace dealgen {
+
+KlondikeSolver::KlondikeSolver(KlondikeSolverOptions options) : options_(options), table_(18) {}
+
+int KlondikeSolver::priority(const KlondikeState& s, int steps, int blocked) const {
+  return weights_.stepWeight * steps + workLeft(weights_, s, blocked);
+}
+
+void KlondikeSolver::push(std::uint32_t node, int prio) {
+  auto at = static_cast<std::size_t>(prio);
+  if (at >= buckets_.size()) buckets_.resize(at + 1);
+  buckets_[at].push_back(node);
+  lowest_ = std::min(lowest_, at);
+}
+
+bool KlondikeSolver::pop(std::uint32_t& node) {
+  while (lowest_ < buckets_.size() && buckets_[lowest_].empty()) ++lowest_;
+  if (lowest_ >= buckets_.size()) return false;
+  std::vector<std::uint32_t>& bucket = buckets_[lowest_];
+  node = bucket.back();
+  bucket.pop_back();
+  // The board likely popped next lies anywhere in nodes_: its load overlaps this expansion.
+  if (!bucket.empty()) {
+    const char* next = reinterpret_cast<const char*>(&nodes_[bucket.back()]);
+    __builtin_prefetch(next);
+    __builtin_prefetch(next + sizeof(SearchNode) - 1);  // a node may straddle two lines
+  }
+  return true;
+}
+
+bool KlondikeSolver::outOfTime() const {
+  if (options_.maxSeconds <= 0) return false;
+  std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start_;
+  return spent.count() >= options_.maxSeconds;
+}
+
+void KlondikeSolver::expand(const KlondikeRules& rules, std::uint32_t index, SearchGoal& goal) {
+  const SearchNode node = nodes_[index];
+  if (reexpand_ && table_.steps(node.hash) < node.steps) return;  // reached more cheaply since
+  KlondikeState s;
+  unpackState(node.state, rules.deal(), s);
+  if (node.steps + stepsLowerBound(s, draw_) >= goal.steps) return;
+  BlockedCounter blocked(s, node.blocked, rules.deal());
+  auto add = [&](const KlondikeState& child, const KlondikeMove& m, int steps, const PackedState& packed,
+                 std::uint64_t hash, unsigned changed) {
+    if (!table_.improve(hash, reexpand_ ? static_cast<std::uint16_t>(steps) : 0)) return;
+    const int childBlocked = weights_.blockedWeight ? blocked.child(child, changed) : 0;
+    nodes_.push_back({packed, hash, index, m.pack(), static_cast<std::uint16_t>(steps),
+                      static_cast<std::uint8_t>(childBlocked), 0});
+    push(static_cast<std::uint32_t>(nodes_.size() - 1), priority(child, steps, childBlocked));
+  };
+  forEachChild(rules, s, node.state, withCursor_, node.steps, index, goal, add,
+               [this](std::uint64_t hash) { table_.prefetch(hash); });
+}
+
+void KlondikeSolver::reset() {
+  nodes_.clear();
+  for (auto& b : buckets_) b.clear();
+  lowest_ = 0;
+  table_.clear();
+}
+
+KlondikeSolver::Run KlondikeSolver::search(const KlondikeRules& rules, const SearchWeights& weights,
+                                           std::int64_t limit, int bound, std::int64_t& expansions) {
+  reset();
+  weights_ = weights;
+  KlondikeState s = root_;
+  int steps = rules.autoPlay(s);
+  PackedState packed;
+  std::uint64_t hash = packState(s, packed, withCursor_);
+  table_.improve(hash, static_cast<std::uint16_t>(steps));
+  const auto blocked = static_cast<std::uint8_t>(weights.blockedWeight ? blockedCount(s, rules.deal()) : 0);
+  nodes_.push_back({packed, hash, kNoParent, 0, static_cast<std::uint16_t>(steps), blocked, 0});
+  push(0, priority(s, steps, blocked));
+
+  SearchGoal goal;
+  goal.steps = bound;
+  Run run;
+  std::uint32_t index;
+  for (std::int64_t n = 0; n < limit; ++n) {
+    if (!pop(index)) {
+      run.exhausted = true;
+      break;
+    }
+    if ((n & 255) == 255 && outOfTime()) break;
+    ++expansions;
+    expand(rules, index, goal);
+  }
+  if (goal.found) {
+    run.solved = true;
+    run.steps = goal.steps;
+    run.moves = expandLine(rules, root_, lineTo(nodes_, goal));
+  }
+  return run;
+}
+
+// Beams of growing width look for shorter lines, each bounded by the best so far. A beam
+// expands at most its width per step of the line, about half the steps hold boards; one
+// that would not finish within the budget left is not started.
+void KlondikeSolver::shortenByBeams(const KlondikeRules& rules, Run& best, int width, std::int64_t& expansions) {
+  std::int64_t budget = options_.beamShorteningExpansions;
+  for (; static_cast<std::int64_t>(width) * best.steps / 2 <= budget; width *= 2) {
+    std::int64_t before = expansions;
+    BeamResult beam = beam_.search(rules, options_.beamWeights, width, best.steps, budget, expansions);
+    budget -= expansions - before;
+    if (beam.solved) {
+      best.steps = beam.steps;
+      best.moves = std::move(beam.moves);
+    }
+    if (beam.complete) return;  // a wider beam would search the same boards
+  }
+}
+
+// The rules the greedy searches play by: lazy talon plays where they are sound.
+KlondikeRules KlondikeSolver::greedyRules(const KlondikeRules& rules) const {
+  KlondikeRules lazy = rules;
+  lazy.setLazyPlays(draw_ == 1 && options_.lazyPlays);
+  return lazy;
+}
+
+// A greedy search's line is long, and beams seldom solve such a deal at all: searches of the
+// weighting that found it, leaning more on the steps each round and bounded by the best
+// length so far, look for a shorter one.
+void KlondikeSolver::shortenGreedy(const KlondikeRules& rules, Run& best, std::int64_t& expansions) {
+  constexpr int kRounds = 4;
+  const KlondikeRules lazy = greedyRules(rules);
+  reexpand_ = true;  // the steps count now
+  for (int round = 1; round <= kRounds; ++round) {
+    SearchWeights w = solvedWith_;
+    w.stepWeight += round;
+    Run run = search(lazy, w, options_.shorteningExpansions / kRounds, best.steps, expansions);
+    if (run.solved && run.steps < best.steps) best = std::move(run);
+  }
+  reexpand_ = options_.reexpand;
+}
+
+// Shortens the first line found (`width`: the beam that found it, 0 for a greedy search),
+// then moves talon plays where that saves presses.
+void KlondikeSolver::shortenLine(const KlondikeRules& rules, Run& best, int width, std::int64_t& expansions) {
+  withCursor_ = true;
+  if (width)
+    shortenByBeams(rules, best, 2 * width, expansions);
+  else
+    shortenGreedy(rules, best, expansions);
+  best.moves = KlondikeLineTightener(rules).tighten(best.moves);
+  best.steps = stepsOf(best.moves);
+}
+
+// A beam that dropped no board and met no solution has searched every line: no solution.
+KlondikeSolver::Run KlondikeSolver::solveByBeams(const KlondikeRules& rules, std::int64_t& expansions, int& width) {
+  for (int w : options_.solvingBeams) {
+    std::int64_t left = options_.maxExpansions - expansions;
+    if (left <= 0 || outOfTime()) break;
+    BeamResult beam = beam_.search(rules, options_.beamWeights, w, options_.maxSteps + 1, left, expansions);
+    if (beam.solved || beam.complete) {
+      width = w;
+      return {beam.solved, !beam.solved, beam.steps, std::move(beam.moves)};
+    }
+  }
+  return {};
+}
+
+KlondikeSolver::Run KlondikeSolver::solveByPortfolio(const KlondikeRules& rules, std::int64_t& expansions,
+                                                     bool& exhausted) {
+  // Under draw one every turn of the stock can be reached from every other, so the cursor
+  // does not decide whether a board can be won: merging those boards shrinks the search.
+  withCursor_ = draw_ != 1;
+  const KlondikeRules lazy = greedyRules(rules);
+  if (options_.portfolio.empty()) return {};
+  for (std::int64_t slice = options_.firstSlice;; slice *= options_.sliceGrowth) {
+    for (const SearchWeights& w : options_.portfolio) {
+      std::int64_t left = options_.maxExpansions - expansions;
+      if (left <= 0 || outOfTime()) return {};
+      Run run = search(lazy, w, std::min(slice, left), options_.maxSteps + 1, expansions);
+      if (run.solved) {
+        solvedWith_ = w;
+        return run;
+      }
+      if (run.exhausted) {
+        exhausted = true;
+        return run;
+      }
+    }
+  }
+}
+
+KlondikeSolveResult KlondikeSolver::solve(const KlondikeDeal& deal) {
+  start_ = std::chrono::steady_clock::now();
+  KlondikeRules rules(deal, options_.partialRuns);
+  draw_ = deal.draw;
+  root_ = initialState(deal);
+  reexpand_ = options_.reexpand;
+
+  KlondikeSolveResult result;
+  int width = 0;
+  Run best = solveByBeams(rules, result.expansions, width);
+  if (!best.solved && !best.exhausted) best = solveByPortfolio(rules, result.expansions, best.exhausted);
+  result.exhausted = best.exhausted;
+  if (!best.solved) return result;
+  result.firstSolutionSteps = best.steps;
+  shortenLine(rules, best, width, result.expansions);
+  result.solved = true;
+  result.steps = best.steps;
+  result.moves = std::move(best.moves);
+  return result;
+}
+
+KlondikeSolverOptions KlondikeSolverOptions::forDraw(int draw) {
+  KlondikeSolverOptions o;
+  if (draw == 1) return o;
+  // Under draw three the stock weights mislead the beams, and a wide beam solves the hard
+  // deals for fewer expansions than the greedy searches.
+  o.solvingBeams = {100, 400, 3200};
+  o.beamWeights = {0, 3, 3, 0, 1, 0, 1};
+  o.portfolio = drawThreePortfolio();
+  o.firstSlice = 4000;
+  o.sliceGrowth = 6;
+  o.maxExpansions = 250000;
+  return o;
+}
+
+// Each of these solves deals the others miss within their slice.
+std::vector<SearchWeights> KlondikeSolverOptions::drawOnePortfolio() {
+  return {{1, 6, 6, 3, 0, 6}, {2, 3, 3, 2, 0, 4}, {1, 5, 5, 1, 2, 2, 1}};
+}
+
+std::vector<SearchWeights> KlondikeSolverOptions::drawThreePortfolio() {
+  return {{2, 3, 3, 2, 0, 4}, {1, 4, 4, 1, 3, 4}, {1, 6, 6, 3, 0, 6}, {1, 3, 3, 2, 0, 3},
+          {1, 3, 1, 1, 3, 4}, {1, 3, 3, 0, 0, 4}, {1, 4, 4, 1, 0, 4}};
+}
+
+}  // namespace dealgen

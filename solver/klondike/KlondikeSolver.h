@@ -1,0 +1,106 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "solver/klondike/KlondikeBeamSearch.h"
+#include "solver/klondike/KlondikeHeuristic.h"
+#include "solver/klondike/KlondikeMove.h"
+#include "solver/klondike/KlondikePacked.h"
+#include "solver/klondike/KlondikeRules.h"
+#include "solver/klondike/KlondikeSearchNode.h"
+#include "solver/TranspositionTable.h"
+
+namespace dealgen {
+
+struct KlondikeSolverOptions {
+  std::int64_t maxExpansions = 300000;  // the deterministic budget per deal
+  double maxSeconds = 0;                // an additional wall-clock budget; 0 = none
+  // First beams of these widths: cheap, and their solutions are short.
+  std::vector<int> solvingBeams{100, 400};
+  SearchWeights beamWeights{0, 3, 3, 1, 1, 1, 1};
+  // Then greedy searches tried in turn, each for a slice of expansions; the slices grow by
+  // `sliceGrowth` per round until the budget is spent. Search times are heavy-tailed and
+  // differ between weightings, so short restarts solve more deals than one long search.
+  std::vector<SearchWeights> portfolio = drawOnePortfolio();
+  std::int64_t firstSlice = 12500;
+  int sliceGrowth = 4;
+  // Under draw one the greedy searches play talon cards to the tableau only while a run
+  // could follow them there (see KlondikeRules::setLazyPlays).
+  bool lazyPlays = true;
+  // Whether a greedy search expands a board again when it meets it in fewer steps. Those
+  // searches hunt for any solution (the beams shorten it after), so once is enough.
+  bool reexpand = false;
+  // Once solved, a shorter line is looked for, bounded by the best length so far: for a
+  // greedy search's line by greedy searches leaning more on the steps, within
+  // `shorteningExpansions`; for a beam's line by beams of doubling width from twice the one
+  // that solved, within `beamShorteningExpansions` (beam lines are short already, and wider
+  // beams buy few steps for their cost). Then talon plays are moved where that saves presses.
+  std::int64_t shorteningExpansions = 40000;
+  std::int64_t beamShorteningExpansions = 0;
+  int maxSteps = 255;
+  bool partialRuns = false;  // measuring only: see KlondikeRules
+
+  // The searches tuned for draw one or draw three, with the default budgets.
+  static KlondikeSolverOptions forDraw(int draw);
+  static std::vector<SearchWeights> drawOnePortfolio();
+  static std::vector<SearchWeights> drawThreePortfolio();
+};
+
+struct KlondikeSolveResult {
+  bool solved = false;
+  bool exhausted = false;           // a search covered the whole reachable space: no solution
+  std::vector<KlondikeMove> moves;  // every move in order, forced home moves included
+  int steps = 0;
+  int firstSolutionSteps = 0;
+  std::int64_t expansions = 0;
+};
+
+// Best-first searches over the compact board with a transposition table.
+class KlondikeSolver {
+ public:
+  explicit KlondikeSolver(KlondikeSolverOptions options = {});
+  KlondikeSolveResult solve(const KlondikeDeal& deal);
+
+ private:
+  struct Run {
+    bool solved = false;
+    bool exhausted = false;
+    int steps = 0;
+    std::vector<KlondikeMove> moves;
+  };
+
+  // One search with the given weights, at most `limit` expansions, for solutions shorter
+  // than `bound` steps.
+  Run search(const KlondikeRules& rules, const SearchWeights& weights, std::int64_t limit, int bound,
+             std::int64_t& expansions);
+  void reset();
+  // `blocked`: the board's blockedCount, when the weights use it.
+  int priority(const KlondikeState& s, int steps, int blocked) const;
+  void push(std::uint32_t node, int prio);
+  bool pop(std::uint32_t& node);
+  void expand(const KlondikeRules& rules, std::uint32_t index, SearchGoal& goal);
+  bool outOfTime() const;
+  Run solveByBeams(const KlondikeRules& rules, std::int64_t& expansions, int& width);
+  Run solveByPortfolio(const KlondikeRules& rules, std::int64_t& expansions, bool& exhausted);
+  KlondikeRules greedyRules(const KlondikeRules& rules) const;
+  void shortenLine(const KlondikeRules& rules, Run& best, int width, std::int64_t& expansions);
+  void shortenByBeams(const KlondikeRules& rules, Run& best, int width, std::int64_t& expansions);
+  void shortenGreedy(const KlondikeRules& rules, Run& best, std::int64_t& expansions);
+
+  KlondikeSolverOptions options_;
+  SearchWeights weights_;
+  std::vector<SearchNode> nodes_;
+  std::vector<std::vector<std::uint32_t>> buckets_;
+  std::size_t lowest_ = 0;
+  TranspositionTable table_;
+  KlondikeBeamSearch beam_;
+  int draw_ = 1;
+  bool reexpand_ = false;
+  SearchWeights solvedWith_;
+  bool withCursor_ = true;  // false: boards differing only in the cursor count as one
+  KlondikeState root_;
+  std::chrono::steady_clock::time_point start_;
+};
+
+}  // namespace dealgen

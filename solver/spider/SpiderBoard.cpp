@@ -1,0 +1,170 @@
+#include "solver/spider/SpiderBoard.h"
+
+#include <cstring>
+
+namespace dealgen {
+namespace {
+
+constexpr int kRanks = 13;
+constexpr int kKing = 12;
+constexpr int kFullRun = 13;
+constexpr std::uint64_t kDealHashStep = 0x9e3779b97f4a7c15ULL;
+
+std::uint64_t mix(std::uint64_t x) {
+  x ^= x >> 30;
+  x *= 0xbf58476d1ce4e5b9ULL;
+  x ^= x >> 27;
+  x *= 0x94d049bb133111ebULL;
+  x ^= x >> 31;
+  return x;
+}
+
+// The compact card of a supply position: its rank, and its suit block above the rank bits.
+std::uint8_t compactCard(std::uint8_t position, int suits) {
+  const int block = static_cast<int>(SpiderBoard::kCards) / suits;
+  return static_cast<std::uint8_t>(position % kRanks | (position / block) << 4);
+}
+
+}  // namespace
+
+SpiderBoard::SpiderBoard(const std::vector<std::uint8_t>& deal, int suits) {
+  std::size_t next = 0;
+  for (int c = 0; c < kColumns; ++c) {
+    const int count = c < 4 ? 6 : 5;
+    for (int i = 0; i < count; ++i) cards_[c][i] = compactCard(deal[next++], suits);
+    size_[c] = static_cast<std::uint8_t>(count);
+    down_[c] = static_cast<std::uint8_t>(count - 1);
+  }
+  // The last card of the deal is the top of the stock, and the top card goes to the first column.
+  for (int row = 0; row < kDeals; ++row) {
+    for (int c = 0; c < kColumns; ++c) {
+      stock_[row * kColumns + c] = compactCard(deal[103 - row * kColumns - c], suits);
+    }
+  }
+  for (int c = 0; c < kColumns; ++c) refresh(c);
+}
+
+bool SpiderBoard::canDeal() const { return dealsLeft_ > 0 && totals_.empty == 0; }
+
+void SpiderBoard::legalMoves(std::vector<SpiderMove>& out) const {
+  out.clear();
+  for (int s = 0; s < kColumns; ++s) {
+    const int run = run_[s];
+    if (run == 0) continue;
+    const int top = cards_[s][size_[s] - 1] & kRankBits;
+    const bool cardsBelowRun = size_[s] > run;
+    for (int d = 0; d < kColumns; ++d) {
+      if (d == s) continue;
+      if (size_[d] == 0) {
+        if (cardsBelowRun) out.push_back(SpiderMove::cards(s, d, run));
+        if (run > 1) out.push_back(SpiderMove::cards(s, d, 1, true));
+        continue;
+      }
+      const int count = (cards_[d][size_[d] - 1] & kRankBits) - top;
+      if (count < 1 || count > run || size_[d] + count > kCapacity) continue;
+      out.push_back(SpiderMove::cards(s, d, count));
+    }
+  }
+  if (canDeal()) {
+    bool fits = true;
+    for (int c = 0; c < kColumns; ++c) fits = fits && size_[c] < kCapacity;
+    if (fits) out.push_back(SpiderMove::dealRow());
+  }
+}
+
+unsigned SpiderBoard::apply(const SpiderMove& move) {
+  if (move.deal) {
+    const int row = kDeals - dealsLeft_;
+    for (int c = 0; c < kColumns; ++c) {
+      cards_[c][size_[c]++] = stock_[row * kColumns + c];
+      refresh(c);
+    }
+    --dealsLeft_;
+    return takeCompletedRuns((1u << kColumns) - 1);
+  }
+  const int s = move.from;
+  const int d = move.to;
+  const int count = move.count;
+  std::memcpy(&cards_[d][size_[d]], &cards_[s][size_[s] - count], static_cast<std::size_t>(count));
+  size_[d] = static_cast<std::uint8_t>(size_[d] + count);
+  size_[s] = static_cast<std::uint8_t>(size_[s] - count);
+  flipIfUncovered(s);
+  refresh(s);
+  refresh(d);
+  return takeCompletedRuns((1u << s) | (1u << d));
+}
+
+void SpiderBoard::flipIfUncovered(int c) {
+  if (size_[c] > 0 && down_[c] == size_[c]) --down_[c];
+}
+
+unsigned SpiderBoard::takeCompletedRuns(unsigned columns) {
+  unsigned taken = 0;
+  for (int c = 0; c < kColumns; ++c) {
+    if ((columns & (1u << c)) == 0 || run_[c] < kFullRun) continue;
+    size_[c] = static_cast<std::uint8_t>(size_[c] - kFullRun);
+    ++done_;
+    flipIfUncovered(c);
+    refresh(c);
+    taken |= 1u << c;
+  }
+  return taken;
+}
+
+SpiderBoard::Features SpiderBoard::columnFeatures(int c) const {
+  Features f;
+  const int size = size_[c];
+  const int down = down_[c];
+  f.down = static_cast<std::int16_t>(down);
+  f.empty = size == 0 ? 1 : 0;
+  if (size == 0) return f;
+  int pieces = 1;
+  int offSuit = 0;
+  for (int i = down + 1; i < size; ++i) {
+    const int below = cards_[c][i - 1];
+    const int card = cards_[c][i];
+    pieces += card + 1 != below ? 1 : 0;
+    offSuit += card + 1 != below && (card & kRankBits) + 1 == (below & kRankBits) ? 1 : 0;
+  }
+  f.segments = static_cast<std::int16_t>(down + pieces);
+  f.offSuit = static_cast<std::int16_t>(offSuit);
+  f.kingBase = down == 0 && (cards_[c][0] & kRankBits) == kKing ? 1 : 0;
+  f.buried = static_cast<std::int16_t>(down > 0 ? size - down : 0);
+  return f;
+}
+
+void SpiderBoard::refresh(int c) {
+  const int size = size_[c];
+  const int down = down_[c];
+  int run = size > down ? 1 : 0;
+  while (run < size - down && cards_[c][size - run - 1] == cards_[c][size - run] + 1) ++run;
+  run_[c] = static_cast<std::uint8_t>(run);
+
+  std::uint64_t h = mix(static_cast<std::uint64_t>(c) << 8 | static_cast<std::uint64_t>(down));
+  for (int i = down; i < size; ++i) h = mix(h + cards_[c][i] + 1);
+  columnHash_[c] = h;
+
+  const Features old = features_[c];
+  const Features now = columnFeatures(c);
+  totals_.segments = static_cast<std::int16_t>(totals_.segments + now.segments - old.segments);
+  totals_.kingBase = static_cast<std::int16_t>(totals_.kingBase + now.kingBase - old.kingBase);
+  totals_.down = static_cast<std::int16_t>(totals_.down + now.down - old.down);
+  totals_.empty = static_cast<std::int16_t>(totals_.empty + now.empty - old.empty);
+  totals_.buried = static_cast<std::int16_t>(totals_.buried + now.buried - old.buried);
+  totals_.offSuit = static_cast<std::int16_t>(totals_.offSuit + now.offSuit - old.offSuit);
+  features_[c] = now;
+}
+
+std::uint64_t SpiderBoard::hash() const {
+  std::uint64_t h = dealsLeft_ * kDealHashStep;
+  for (int c = 0; c < kColumns; ++c) h += columnHash_[c];
+  return h;
+}
+
+int SpiderBoard::score(const SpiderWeights& w) const {
+  return w.segment * totals_.segments - w.kingBase * totals_.kingBase + w.down * totals_.down -
+         w.empty * totals_.empty + w.buried * totals_.buried + w.dealLeft * dealsLeft_ +
+         w.offSuit * totals_.offSuit;
+}
+
+}  // namespace dealgen
