@@ -25,7 +25,7 @@ std::string ruleName(const ::testing::TestParamInfo<RuleSet>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RuleSets, ShippedLibrary,
-                         ::testing::Values(RuleSet::KlondikeDrawOne, RuleSet::KlondikeDrawThree, RuleSet::SpiderOneSuit),
+                         ::testing::ValuesIn(kAllRuleSets),
                          ruleName);
 
 }  // namespace
