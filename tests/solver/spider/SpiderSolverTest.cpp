@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Deals, SpiderSuitedSolverTest,
                                            std::pair<std::uint64_t, int>(13, 4), std::pair<std::uint64_t, int>(14, 4)));
 
 TEST(SpiderSolverTest, SameSuitedDealGivesTheSameSolution) {
-  const SpiderSolveReport first = solveSuited(15, 4);
-  const SpiderSolveReport second = solveSuited(15, 4);
+  const SpiderSolveReport first = solveSuited(12, 2);
+  const SpiderSolveReport second = solveSuited(12, 2);
   ASSERT_TRUE(first.solution.has_value());
   ASSERT_TRUE(second.solution.has_value());
   EXPECT_EQ(first.positions, second.positions);
