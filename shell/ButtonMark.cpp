@@ -22,4 +22,24 @@ bool ButtonMark::IsSelected(const eng::SceneObject& choice) {
   return choice.tint().r == 1.0f && (!choice.button() || !choice.button()->interactable());
 }
 
+void ButtonMark::SetUsable(eng::SceneObject* button, bool usable) {
+  if (!button) return;
+  if (eng::TapButton* tap = button->button()) tap->setInteractable(usable);
+  const float level = usable ? 1.0f : kGrey;
+  auto paint = [level](eng::SceneObject& o) {
+    o.setTint(eng::Color(level, level, level, o.tint().a));
+    if (eng::Text* text = o.text()) text->setColor(eng::Color(level, level, level, text->color().a));
+  };
+  paint(*button);
+  for (std::size_t i = 0; i < button->childCount(); ++i) paint(*button->child(i));
+}
+
+bool ButtonMark::LooksUsable(const eng::SceneObject& button) {
+  auto bright = [](const eng::SceneObject& o) { return o.tint().r >= 1.0f && (!o.text() || o.text()->color().r >= 1.0f); };
+  if (!bright(button)) return false;
+  for (std::size_t i = 0; i < button.childCount(); ++i)
+    if (!bright(*button.child(i))) return false;
+  return true;
+}
+
 }  // namespace VOK

@@ -28,6 +28,19 @@ void DataGameManager::SetCardBack(std::int32_t index) { _io.Set(Global::KEY_CARD
 
 std::int32_t DataGameManager::GetCardBack() { return _io.GetInt(Global::KEY_CARD_BACK_INDEX, 0); }
 
+bool DataGameManager::GetSpiderAutoPlay() { return _io.GetBool(Spi::KEY_SPI_AUTO_PLAY, false); }
+
+void DataGameManager::SetSpiderAutoPlay(bool value) { _io.Set(Spi::KEY_SPI_AUTO_PLAY, value, true); }
+
+void DataGameManager::SetSpiderSaved(bool value) { _io.Set(Spi::KEY_SPI_GAME_IS_SAVED, value, true); }
+
+bool DataGameManager::CancelSpiderReplay() {
+  if (!GetSpiderAutoPlay()) return false;
+  SetSpiderAutoPlay(false);
+  SetSpiderSaved(false);
+  return true;
+}
+
 std::int32_t DataGameManager::GetHighScore(SOLITAIRE::SOLRules rules) {
   switch (rules) {
     case SOLITAIRE::SOLRules::OneCard: return _io.GetInt(Sol::KEY_SOL_HIGH_SCORE_ONE_CARD, 0);
@@ -44,5 +57,15 @@ std::int32_t DataGameManager::GetHighScore(SPIDER::SPIType type) {
   }
   return 0;
 }
+
+}  // namespace VOK
+
+namespace VOK {
+
+void DataGameManager::SetShowDealNumber(bool value) {
+  _io.Set(GameConfig::KEY_DEAL::KEY_SHOW_DEAL_NUMBER, value, true);
+}
+
+bool DataGameManager::GetShowDealNumber() { return _io.GetBool(GameConfig::KEY_DEAL::KEY_SHOW_DEAL_NUMBER, true); }
 
 }  // namespace VOK

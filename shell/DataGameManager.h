@@ -28,6 +28,18 @@ class DataGameManager {
   std::int32_t GetBackGround();
   void SetCardBack(std::int32_t index);
   std::int32_t GetCardBack();
+  // Whether the game screens show the deal number on the board; default on.
+  void SetShowDealNumber(bool value);
+  bool GetShowDealNumber();
+
+  // The Spider solution replay waiting for the next Spider screen, and whether a Spider game is
+  // saved to resume; the Spider data keeps both under these keys.
+  bool GetSpiderAutoPlay();
+  void SetSpiderAutoPlay(bool value);
+  void SetSpiderSaved(bool value);
+  // Choosing Spider in the menu cancels a pending Spider replay: the flag is cleared and the
+  // saved Spider game is marked not saved, so the screen deals afresh. True when one was pending.
+  bool CancelSpiderReplay();
 
   // 0 for a value outside the enumeration, without touching the store.
   std::int32_t GetHighScore(SOLITAIRE::SOLRules rules);

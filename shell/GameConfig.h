@@ -52,6 +52,25 @@ class GameConfig {
     static constexpr char KEY_SPI_AUTO_PLAY[] = "KEY_SPI_AUTO_PLAY";
   };
 
+  // One JSON value of statistics per rule set.
+  class KEY_STATISTICS {
+   public:
+    static constexpr char KEY_STATS_SOL_ONE_CARD[] = "KEY_STATS_SOL_ONE_CARD";
+    static constexpr char KEY_STATS_SOL_THREE_CARD[] = "KEY_STATS_SOL_THREE_CARD";
+    static constexpr char KEY_STATS_SPI_ONE_SUIT[] = "KEY_STATS_SPI_ONE_SUIT";
+    static constexpr char KEY_STATS_SPI_TWO_SUIT[] = "KEY_STATS_SPI_TWO_SUIT";
+    static constexpr char KEY_STATS_SPI_FOUR_SUIT[] = "KEY_STATS_SPI_FOUR_SUIT";
+  };
+
+  // Deal numbers.
+  class KEY_DEAL {
+   public:
+    // The number of the Klondike deal in play (0: a shuffled deal, which has none).
+    static constexpr char KEY_SOL_DEAL_NUMBER[] = "KEY_SOL_DEAL_NUMBER";
+    // Settings switch: the deal number shown on the board.
+    static constexpr char KEY_SHOW_DEAL_NUMBER[] = "KEY_SHOW_DEAL_NUMBER";
+  };
+
   class KEY_NOTIFICATION {
    public:
     static constexpr char KEY_SOL_STR_NAME[] = "Cardolia";

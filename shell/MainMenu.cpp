@@ -247,6 +247,8 @@ void MainMenu::BackButton() {
 void MainMenu::ChooseGame(int index) {
   SoundController::Play(Sound::ButtonClick);
   const Game game = static_cast<Game>(index);
+  // A solution replay left pending is not what the player chose now: the game deals afresh.
+  if (game == Game::SPIDER) DataGameManager::Instance().CancelSpiderReplay();
   GameChosen().raise(game);
   DataGameManager::Instance().SetGame(game);
   if (FlashPage::ScenePlay.empty()) {

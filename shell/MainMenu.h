@@ -32,8 +32,9 @@ class MainMenu : public eng::Component {
   MainMenu() : MainMenu(nlohmann::json::object()) {}
   explicit MainMenu(const nlohmann::json& params);
 
-  // Raised by ChooseGame before the game is stored, so that the chosen game's data can cancel a
-  // pending solution replay (Klondike: discard the saved game; Spider: mark it not saved).
+  // Raised by ChooseGame before the game is stored, after a pending Spider replay was cancelled
+  // (DataGameManager::CancelSpiderReplay); the Klondike data subscribes and discards a saved game
+  // whose solution replay was pending.
   static eng::Event<Game>& GameChosen();
   // Raised by the more-games button; the more-games popup subscribes and opens itself.
   eng::Event<> MoreGameRequested;

@@ -23,24 +23,25 @@ void PopupAnimator::SetTrigger(std::string_view trigger) {
   }
 }
 
+// Popups open and close in real time, whatever the game's speed (a replay may be paused or fast).
 void PopupAnimator::PlayShow() {
   SwitchButtonsOn();
   eng::TweenManager& tweens = engine().tweens();
   if (object().localScale().x < 0.5f) object().setLocalScale(0.5f);
-  tweens.scale(object(), {1.0f, 1.0f}, kShowTime).setEase(eng::Ease::OutBack);
+  tweens.scale(object(), {1.0f, 1.0f}, kShowTime).setEase(eng::Ease::OutBack).setUnscaled();
   if (_dim) {
     _dim->setActive(true);
-    tweens.fade(*_dim, kDimAlpha, kShowTime * 0.7f);
+    tweens.fade(*_dim, kDimAlpha, kShowTime * 0.7f).setUnscaled();
   }
 }
 
 void PopupAnimator::PlayHide() {
   SwitchButtonsOff();
   eng::TweenManager& tweens = engine().tweens();
-  tweens.scale(object(), {0.0f, 0.0f}, kHideTime).setEase(eng::Ease::InBack);
+  tweens.scale(object(), {0.0f, 0.0f}, kHideTime).setEase(eng::Ease::InBack).setUnscaled();
   if (_dim) {
     eng::ObjectRef dim = _dim->ref();
-    tweens.fade(*_dim, 0.0f, kHideTime).onComplete([dim] {
+    tweens.fade(*_dim, 0.0f, kHideTime).setUnscaled().onComplete([dim] {
       if (eng::SceneObject* d = dim.get()) d->setActive(false);
     });
   }

@@ -2,13 +2,16 @@
 
 #include "engine/scene/ControllerRegistry.h"
 #include "shell/BackgroundFit.h"
+#include "shell/DealNumberPopup.h"
 #include "shell/Exit.h"
 #include "shell/LeaderBoardPopup.h"
 #include "shell/MainMenu.h"
 #include "shell/PopupAnimator.h"
 #include "shell/PrefabInstance.h"
 #include "shell/Rating.h"
+#include "shell/ReplayBar.h"
 #include "shell/Setting.h"
+#include "shell/StatisticsPopup.h"
 #include "shell/Theme.h"
 
 namespace VOK {
@@ -23,6 +26,9 @@ void ShellControllers::Register(eng::ControllerRegistry& registry) {
   registry.add<Theme>("Theme");
   registry.add<Rating>("Rating");
   registry.add<LeaderBoardPopup>("LeaderBoardPopup");
+  registry.add<StatisticsPopup>("StatisticsPopup");
+  registry.add<DealNumberPopup>("DealNumberPopup");
+  registry.add<ReplayBar>("ReplayBar");
 }
 
 }  // namespace VOK

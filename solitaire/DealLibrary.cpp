@@ -63,7 +63,7 @@ bool DealLibrary::ReadFiles(const FileParser& parse, std::string& error) const {
 }
 
 bool DealLibrary::LoadKlondike(std::vector<std::string>& deals, std::unordered_map<std::string, std::string>& solutions,
-                               std::string& error) const {
+                               std::string& error, LibraryIndex* places) const {
   return ReadFiles(
       [&](std::span<const std::uint8_t> data, std::string& reason) {
         std::optional<SOLDealMap> games = SOLUtils::LoadGame(data, &reason);
@@ -75,6 +75,7 @@ bool DealLibrary::LoadKlondike(std::vector<std::string>& deals, std::unordered_m
           }
           deals.push_back(std::move(deal));
         }
+        if (places) places->AddFile(static_cast<int>(games->size()));
         return true;
       },
       error);

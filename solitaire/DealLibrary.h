@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "solitaire/LibraryIndex.h"
 #include "solitaire/SOLDrawType.h"
 
 namespace VOK::SOLITAIRE {
@@ -46,9 +47,10 @@ class DealLibrary {
   // reason names the file and is also logged.
   bool ReadFiles(const FileParser& parse, std::string& error) const;
   // Reads a Klondike rule set: deals in file and record order, each with its solution. A deal that
-  // repeats, in one file or across files, stops loading like a truncated file.
+  // repeats, in one file or across files, stops loading like a truncated file. With places, the
+  // number of records of each file read is added to it.
   bool LoadKlondike(std::vector<std::string>& deals, std::unordered_map<std::string, std::string>& solutions,
-                    std::string& error) const;
+                    std::string& error, LibraryIndex* places = nullptr) const;
 
  private:
   static std::string _Describe(const std::string& logicalName, const std::string& storedName);

@@ -67,7 +67,7 @@ void SOLAutoDone::_LockInput() {
     for (const auto& list : *lists)
       for (eng::SceneObject* card : list) SOLGamePlayManager::SetCardInput(*card, false);
   manager.SetBoardLocked(true);
-  if (eng::SceneObject* undo = manager.GetUndoButton(); undo && undo->button()) undo->button()->setInteractable(false);
+  manager.UpdateUndoButton();
   if (SOLHint* hint = object().getComponent<SOLHint>()) hint->SetButtonInteractable(false);
 }
 

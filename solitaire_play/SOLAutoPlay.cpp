@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/routine/Wait.h"
+#include "shell/ReplayBar.h"
 #include "solitaire/SOLDeck.h"
 #include "solitaire_play/SOLDataManager.h"
 #include "solitaire_play/SOLDeckManager.h"
@@ -26,7 +27,17 @@ void SOLAutoPlay::awake() {
 
 // A replay leaves the game at five times speed until the next screen. Every screen starts at
 // normal speed, however it was reached; a replay speeds up only once its deal has been dealt.
-void SOLAutoPlay::start() { engine().time().setTimeScale(1.0f); }
+void SOLAutoPlay::start() {
+  engine().time().setTimeScale(1.0f);
+  _replayBar = engine().findComponent<ReplayBar>();
+  // Leaving the replay deals a fresh game at normal speed, with the replay flag cleared.
+  if (_replayBar) _replayBar->SetLeaveHandler([this] {
+    stopRoutine(_autoPlay);
+    _autoPlay = {};
+    SOLDataManager::Instance().SetAutoPlay(false);
+    _Manager().NewGame();
+  });
+}
 
 void SOLAutoPlay::onDisable() {
   StopOwnRoutines(*this);
@@ -40,7 +51,7 @@ void SOLAutoPlay::_StartAutoPlay() {
 
 // Neither undo nor hint may touch the board while it plays by itself.
 void SOLAutoPlay::_LockButtons() {
-  if (eng::SceneObject* undo = _Manager().GetUndoButton(); undo && undo->button()) undo->button()->setInteractable(false);
+  _Manager().UpdateUndoButton();
   if (SOLHint* hint = object().getComponent<SOLHint>()) hint->SetButtonInteractable(false);
 }
 
@@ -48,18 +59,26 @@ eng::Routine SOLAutoPlay::_AutoPlay(SOLAutoPlay* self) {
   SOLGamePlayManager& manager = self->_Manager();
   manager.SetBoardLocked(true);
   self->_LockButtons();
+  ReplayBar* bar = self->_replayBar;
+  if (bar) bar->Show(true);
   co_await eng::waitSeconds(1.0);
-  self->engine().time().setTimeScale(kReplayTimeScale);
+  if (!bar) self->engine().time().setTimeScale(kReplayTimeScale);
   const int steps = SOLDeckManager::Instance().GetStep();
   if (steps == 0) {
     eng::log("SOLAutoPlay: the deal in play has no stored solution; the next start plays normally");
     SOLDataManager::Instance().SetAutoPlay(false);
   }
   for (int i = 0; i < steps; ++i) {
+    if (bar) {
+      while (!bar->MayPlayNext()) co_await eng::nextFrame();
+      bar->BeginStep();
+    }
+    ++self->_stepsPlayed;
     self->PlayStep(i);
     self->_LockButtons();
     co_await eng::waitSeconds(kStepSeconds);
   }
+  if (bar) bar->EndReplay();
   self->_autoPlay = {};
   manager.CheckWin();
   manager.SetBoardLocked(false);

@@ -7,12 +7,17 @@
 #include "engine/scene/SceneObject.h"
 #include "solitaire_play/SOLColumnStay.h"
 
+namespace VOK {
+class ReplayBar;
+}
+
 namespace VOK::SOLITAIRE {
 
 class SOLGamePlayManager;
 
 // The solution replay: on a screen started in replay mode the deal, dealt again from its start,
-// plays its stored winning moves one by one at five times normal speed, with the board locked.
+// plays its stored winning moves one by one at five times normal speed, with the board locked,
+// under the replay bar's controls when the screen has one (pause, step, speed, leave).
 // Any other screen start puts the game back to normal speed.
 class SOLAutoPlay : public eng::Component {
  public:
@@ -25,6 +30,8 @@ class SOLAutoPlay : public eng::Component {
   // The lowest card of the longest run that ends at the top of the column (not empty).
   eng::SceneObject* GetBotStraightObject(SOLColumnStay column) const;
   bool IsRunning() const { return static_cast<bool>(_autoPlay); }
+  // The solution steps the replay has started on this screen.
+  int StepsPlayed() const { return _stepsPlayed; }
 
  protected:
   void awake() override;
@@ -38,7 +45,9 @@ class SOLAutoPlay : public eng::Component {
   eng::SceneObject* _LeadOfColumnMove(SOLColumnStay column, const std::vector<CORE::Card>& carried) const;
 
   SOLGamePlayManager* _SOLGamePlayManager = nullptr;
+  ReplayBar* _replayBar = nullptr;
   eng::RoutineHandle _autoPlay;
+  int _stepsPlayed = 0;
 };
 
 }  // namespace VOK::SOLITAIRE

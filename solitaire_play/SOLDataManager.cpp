@@ -4,7 +4,9 @@
 
 #include "engine/platform/Log.h"
 #include "shell/GameConfig.h"
+#include "shell/MainMenu.h"
 #include "solitaire_play/SOLDeckManager.h"
+#include "solitaire_play/SOLRuleSet.h"
 #include "storage/IOManager.h"
 
 namespace VOK::SOLITAIRE {
@@ -33,9 +35,20 @@ SOLDataManager::SOLDataManager(CORE::IOManager& io, SOLDeckManager& deckManager)
   _deckManager._Bind(this);
   _deckManager.Initialize();
   _io.SaveAll();
+  MainMenu::GameChosen().subscribe(this, &SOLDataManager::OnGameChosen);
 }
 
-SOLDataManager::~SOLDataManager() { _deckManager._Unbind(this); }
+void SOLDataManager::OnGameChosen(Game game) {
+  if (game != Game::SOLITAIRE || &Instance() != this || !GetAutoPlay()) return;
+  SetAutoPlay(false);
+  ResetGameSave();
+  SetGameSaved(false);
+}
+
+SOLDataManager::~SOLDataManager() {
+  MainMenu::GameChosen().unsubscribe(this, &SOLDataManager::OnGameChosen);
+  _deckManager._Unbind(this);
+}
 
 void SOLDataManager::_ReadGameSave() {
   const std::string fresh = GameSave().ToJson();
@@ -286,9 +299,11 @@ bool SOLDataManager::GetCardFlip(int index) const {
   return CORE::Card::ValidIndex(index) && _GameSave.CardFlip[static_cast<std::size_t>(index)];
 }
 
+// The first move of a game makes it a game played.
 void SOLDataManager::IncreaseStepCount() {
   ++_GameSave.Step;
   UpdateGameSave();
+  if (_GameSave.Step == 1 && !_replaying) _statistics.GameStarted(RuleSetOf(_RulesPlaying));
 }
 
 void SOLDataManager::IncreaseTimeCount() {
@@ -344,6 +359,16 @@ void SOLDataManager::SetAutoPlay(bool value) { _io.Set(Key::KEY_SOL_AUTO_PLAY, v
 void SOLDataManager::SetIndexDeckCanWin(std::int32_t index) { _io.Set(Key::KEY_SOL_INDEX_DECK_CAN_WIN, index, true); }
 
 std::int32_t SOLDataManager::GetIndexDeckCanWin() { return _io.GetInt(Key::KEY_SOL_INDEX_DECK_CAN_WIN, 0); }
+
+void SOLDataManager::SetDealNumber(std::optional<std::int32_t> number) {
+  _io.Set(GameConfig::KEY_DEAL::KEY_SOL_DEAL_NUMBER, number.value_or(0), true);
+}
+
+std::optional<std::int32_t> SOLDataManager::GetDealNumber() {
+  const char* key = GameConfig::KEY_DEAL::KEY_SOL_DEAL_NUMBER;
+  if (!_io.HasKey(key)) return std::nullopt;
+  return _io.GetInt(key, 0);
+}
 
 std::int32_t SOLDataManager::GetHighScore(SOLRules rules) {
   switch (rules) {

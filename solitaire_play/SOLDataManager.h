@@ -2,12 +2,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Card.h"
 #include "engine/math/Vec3.h"
 #include "shell/Game.h"
+#include "shell/StatisticsStore.h"
 #include "solitaire_play/GameSave.h"
 #include "solitaire_play/SOLArea.h"
 #include "solitaire_play/SOLColumnStay.h"
@@ -46,6 +48,9 @@ class SOLDataManager {
   SOLDataManager& operator=(const SOLDataManager&) = delete;
 
   void Initialize() {}
+  // The menu's choice of a game: choosing Klondike while a solution replay is pending clears the
+  // flag and discards that saved game, so the screen deals afresh at normal speed.
+  void OnGameChosen(Game game);
   void NewGame();
   void SetScoreSubmitter(ScoreSubmitter submitter) { _submitScore = std::move(submitter); }
 
@@ -105,6 +110,15 @@ class SOLDataManager {
   void SetAutoPlay(bool value);
   void SetIndexDeckCanWin(std::int32_t index);
   std::int32_t GetIndexDeckCanWin();
+  // The number of the deal in play, stored with every new deal: 0 for a shuffled deal, none when
+  // the deal was made before numbers were kept.
+  void SetDealNumber(std::optional<std::int32_t> number);
+  std::optional<std::int32_t> GetDealNumber();
+  // The statistics of every rule set, in the same store.
+  StatisticsStore& Statistics() { return _statistics; }
+  // Set by the screen while it replays a solution: its moves count for no statistics.
+  void SetReplaying(bool replaying) { _replaying = replaying; }
+  bool IsReplaying() const { return _replaying; }
   void SetHighScore();
   std::int32_t GetHighScore() { return GetHighScore(_RulesPlaying); }
   std::int32_t GetHighScore(SOLRules rules);
@@ -153,6 +167,8 @@ class SOLDataManager {
   SOLRules _RulesPlaying = SOLRules::OneCard;
   GameSave _GameSave;
   ScoreSubmitter _submitScore;
+  StatisticsStore _statistics{_io};
+  bool _replaying = false;
 };
 
 }  // namespace VOK::SOLITAIRE

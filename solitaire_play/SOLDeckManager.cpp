@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ports/SeededRandom.h"
 #include "solitaire/SOLController.h"
+#include "shell/RuleSet.h"
 #include "solitaire_play/SOLDataManager.h"
 
 namespace VOK::SOLITAIRE {
@@ -63,13 +64,16 @@ void SOLDeckManager::Initialize() {
 void SOLDeckManager::_LoadRuleSet(SOLRules rules) {
   std::vector<std::string>& deals = *_Deals(rules);
   std::unordered_map<std::string, std::string>& solutions = *_Solutions(rules);
+  LibraryIndex& places = rules == SOLRules::OneCard ? _placesD1 : _placesD3;
   deals.clear();
   solutions.clear();
+  places.Clear();
   const DealLibrary library("SOLITAIRE", rules == SOLRules::OneCard ? _dictKeyToPathD1 : _dictKeyToPathD3);
   std::string error;
-  if (library.LoadKlondike(deals, solutions, error)) return;
+  if (library.LoadKlondike(deals, solutions, error, &places)) return;
   deals.clear();
   solutions.clear();
+  places.Clear();
   eng::log("SOLDeckManager: the " + RuleName(rules) + " deal library cannot be used (" + error +
            "); new " + RuleName(rules) + " games are shuffled deals without a known solution");
 }
@@ -148,7 +152,8 @@ bool SOLDeckManager::_NewGame() {
   if (!deals) return true;
   SOLDataManager& data = _Data();
   const SOLRules rules = data.RulesPlaying();
-  const int n = deals->empty() ? -1 : _random->range(0, static_cast<int>(deals->size()));
+  data.Statistics().GameAbandoned(kKlondikeRuleSets);
+  const int n = _TakeNextDeal(static_cast<int>(deals->size()));
   if (n >= 0) data.SetIndexDeckCanWin(n);
   _DealFromLibrary(rules, n);
   data.UpdateGameSave();
@@ -185,13 +190,17 @@ bool SOLDeckManager::ResetSolitaireDeck() {
 
 void SOLDeckManager::_DealFromLibrary(SOLRules rules, int n) {
   SOLDataManager& data = _Data();
+  std::optional<std::int32_t> number;
   if (n < 0) {
     _LoadShuffledDeal(rules, "the " + RuleName(rules) + " library holds no deal");
   } else {
     const std::string& deal = (*_Deals(rules))[static_cast<std::size_t>(n)];
-    if (!_SOLDeck.ResetFromClearString(deal, GetLibrarySolution(rules, deal), DrawTypeOf(rules)))
+    if (_SOLDeck.ResetFromClearString(deal, GetLibrarySolution(rules, deal), DrawTypeOf(rules)))
+      number = GetDealNumber(rules, n);
+    else
       _LoadShuffledDeal(rules, RuleName(rules) + " library deal " + std::to_string(n) + " is refused by the board");
   }
+  data.SetDealNumber(number);
   if (data.GetGameSaveRecord().RulesPlaying != static_cast<std::int32_t>(rules)) data.SetRulesGameSave(rules);
   _CopyBoard();
   data.AddCardDeckToGameSave(_ListCardInDeck);

@@ -11,6 +11,7 @@
 #include "core/Deck.h"
 #include "engine/ports/Random.h"
 #include "solitaire/DealLibrary.h"
+#include "solitaire/LibraryIndex.h"
 #include "solitaire/SOLDeck.h"
 #include "solitaire/SOLPileName.h"
 #include "solitaire_play/SOLArea.h"
@@ -55,6 +56,20 @@ class SOLDeckManager {
   const std::vector<std::string>& GetLibraryDeals(SOLRules rules) const;
   std::string GetLibrarySolution(SOLRules rules, const std::string& deal) const;
   const SOLDeck& GetSOLDeck() const { return _SOLDeck; }
+
+  // Deal numbers (SOLDeckManagerDeals.cpp). The number of library deal index of a rule; none when
+  // the library cannot name it.
+  std::optional<std::int32_t> GetDealNumber(SOLRules rules, int index) const;
+  // The library deal a number names; none for a number of no Klondike library deal.
+  struct LibraryDeal {
+    SOLRules rules;
+    int index;
+  };
+  std::optional<LibraryDeal> FindDeal(std::int32_t number) const;
+  // The number of the deal in play; none for a shuffled deal.
+  std::optional<std::int32_t> GetCurrentDealNumber();
+  // The next new game deals library deal index of the rule in play instead of a random one.
+  void SetNextDeal(int index) { _nextDeal = index; }
 
   // Reading the board. A card that is not there is none (logged where a caller asked for it).
   std::optional<CORE::Card> GetLastCardPlaying(SOLColumnStay column) const;
@@ -129,6 +144,9 @@ class SOLDeckManager {
   std::vector<std::string>* _Deals(SOLRules rules);
   std::unordered_map<std::string, std::string>* _Solutions(SOLRules rules);
   void _LoadRuleSet(SOLRules rules);
+  const LibraryIndex& _Places(SOLRules rules) const { return rules == SOLRules::OneCard ? _placesD1 : _placesD3; }
+  // The deal number of a new or restarted deal: library deal n when the board took it, else none.
+  int _TakeNextDeal(int count);
 
   std::vector<CORE::Card>* _Column(SOLColumnStay column);
   std::vector<CORE::Card>* _Complete(SOLCompletePosition position);
@@ -148,6 +166,8 @@ class SOLDeckManager {
   std::unordered_map<std::string, std::string> _dictDeckD1ToActionD1;
   std::vector<std::string> _strDeckD3;
   std::unordered_map<std::string, std::string> _dictDeckD3ToActionD3;
+  LibraryIndex _placesD1, _placesD3;
+  std::optional<int> _nextDeal;
   std::map<SOLPileName, SOLColumnStay> _dictPileToColumn;
   std::map<SOLPileName, SOLCompletePosition> _dictPileToComplete;
 

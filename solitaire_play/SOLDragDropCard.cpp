@@ -232,11 +232,14 @@ void SOLDragDropCard::onApplicationFocus(bool focused) {
 
 // The whole lifted group goes back where it lay and the drag is over; a release that arrives
 // later finds no drag under way.
-void SOLDragDropCard::_PutBackAfterInterrupt() {
+void SOLDragDropCard::_PutBackAfterInterrupt() { PutBack(); }
+
+void SOLDragDropCard::PutBack() {
   if (!_isDragging || !_SOLGamePlayManager) return;
   _isDragging = false;
   _deltaValue = {};
   SOLGamePlayManager& manager = _Manager();
+  _ParentOfCard = manager.InShownBoard(_ParentOfCard);
   if (_AreaCardStayOnBegin == SOLArea::Playing) {
     manager.EndCardMove(_ParentOfCard);
   } else {

@@ -57,6 +57,9 @@ class SOLDragDropCard : public eng::ClonableComponent<SOLDragDropCard>, public e
   // the replay calls it before ChangeArea so that a refused move leaves the cards where they lay.
   void RecordStart(eng::SceneObject* obj);
   bool IsDragging() const { return _isDragging; }
+  // Ends a drag under way (the screen turned, the app was interrupted): the lifted cards go back
+  // where they lay, in the board shown now.
+  void PutBack();
 
  protected:
   void awake() override;

@@ -133,6 +133,17 @@ std::vector<SOLGamePlayManager::Object*> SOLGamePlayManager::GetRunFrom(const Ob
   return {it, list.end()};
 }
 
+SOLGamePlayManager::Object* SOLGamePlayManager::InShownBoard(Object* obj) const {
+  const bool landscape = _currentResolution == Resolution::Landscape;
+  const auto& otherColumns = landscape ? _CardStayPortraitUI : _CardStayLandscapeUI;
+  const auto& otherFoundations = landscape ? _CardCompletePortraitUI : _CardCompleteLandscapeUI;
+  for (std::size_t c = 0; c < otherColumns.size(); ++c)
+    if (otherColumns[c] == obj) return GetParentCardStay(static_cast<SOLColumnStay>(c));
+  for (std::size_t p = 0; p < otherFoundations.size(); ++p)
+    if (otherFoundations[p] == obj) return GetParentCardComplete(static_cast<SOLCompletePosition>(p));
+  return obj;
+}
+
 SOLGamePlayManager::Object& SOLGamePlayManager::GetRootLayer() const { return object(); }
 
 // ---- dictionaries and lists

@@ -81,6 +81,9 @@ class SOLGamePlayManager : public eng::Component {
   std::optional<SOLArea> AreaOf(const Object* obj) const;
   bool CardIsFlip(const CORE::Card& card) const;
   std::vector<Object*> GetRunFrom(const Object* obj, SOLColumnStay column) const;
+  // The placeholder of the orientation shown now that stands where obj stands in its board (obj
+  // itself when it is no placeholder of the other board).
+  Object* InShownBoard(Object* obj) const;
   // The objects every move group is lifted into, and where new card objects are made.
   Object& GetRootLayer() const;
 
@@ -165,9 +168,7 @@ class SOLGamePlayManager : public eng::Component {
   bool IsWin() const { return _isWin; }
   bool IsAutoPlay() const { return _autoPlay; }
   bool IsBoardLocked() const;
-  void SetBoardLocked(bool locked) {
-    if (_LockScreen) _LockScreen->setActive(locked);
-  }
+  void SetBoardLocked(bool locked);
   Resolution GetCurrentResolution() const { return _currentResolution; }
 
   // Sibling controllers.
@@ -205,6 +206,7 @@ class SOLGamePlayManager : public eng::Component {
   static eng::Routine _WaitTwoSeconds(SOLGamePlayManager* self);
   static eng::Routine _ShowPaneAfterStart(SOLGamePlayManager* self);
   void _ReparentAll();
+  void _PutBackDrags();
   // The six ways back of an undone card move; each moves mainObject from its place now to the
   // place it came from, area being the area it returns to.
   void _UndoPlayingToPlaying(Object* mainObject, SOLColumnStay oldColumn, SOLColumnStay newColumn, SOLArea area);

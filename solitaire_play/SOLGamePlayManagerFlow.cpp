@@ -13,7 +13,9 @@
 #include "solitaire_play/SOLDragDropCard.h"
 #include "solitaire_play/SOLFlipCard.h"
 #include "solitaire_play/SOLGameLogic.h"
+#include "solitaire_play/SOLHint.h"
 #include "solitaire_play/SOLGamePlayManager.h"
+#include "solitaire_play/SOLRuleSet.h"
 #include "solitaire_play/SOLScore.h"
 #include "solitaire_play/SOLSound.h"
 #include "solitaire_play/SOLStopRoutines.h"
@@ -182,6 +184,7 @@ void SOLGamePlayManager::start() {
   _FindSiblings();
   SOLDataManager& data = SOLDataManager::Instance();
   _autoPlay = data.GetAutoPlay();
+  data.SetReplaying(_autoPlay);
   if (_deck) _deck->setSprite(GetCardBack());
   if (_AutoDoneButton) _AutoDoneButton->setActive(false);
   UpdateScore();
@@ -217,7 +220,7 @@ void SOLGamePlayManager::update() {
 
 eng::Routine SOLGamePlayManager::_WaitTwoSeconds(SOLGamePlayManager* self) {
   self->_waitTwoSeconds = true;
-  co_await eng::waitSeconds(kBackKeyLock);
+  co_await eng::waitRealSeconds(kBackKeyLock);  // real time: a paused replay stops game time
   self->_waitTwoSeconds = false;
 }
 
@@ -254,7 +257,9 @@ eng::Routine SOLGamePlayManager::_StartGame(SOLGamePlayManager* self) {
 
 bool SOLGamePlayManager::IsBoardLocked() const { return _LockScreen && _LockScreen->activeSelf(); }
 
+// A new deal is the player's own game, also when pressed during a solution replay.
 void SOLGamePlayManager::NewGame() {
+  SOLDataManager::Instance().SetAutoPlay(false);
   SOLDataManager::Instance().NewGame();
   SOLDeckManager::Instance().NewGameData();
   if (PopupManager* popups = PopupManager::Instance()) popups->ClearAllPopupShowing();
@@ -308,6 +313,8 @@ bool SOLGamePlayManager::CheckWin() {
     if (deck.GetSizeCardComplete(static_cast<SOLCompletePosition>(p)) < 13) return false;
   if (Hooks.StopAutoHint) Hooks.StopAutoHint();
   _isWin = true;
+  // A won board takes no hint either.
+  if (SOLHint* hint = object().getComponent<SOLHint>()) hint->SetButtonInteractable(false);
   // A won board has nothing left to finish or to take back: its cards go into the celebration.
   ListStepUndo.clear();
   UpdateUndoButton();
@@ -326,6 +333,8 @@ bool SOLGamePlayManager::CheckWin() {
     data.SetHighScore();
   }
   const int score = data.GetScore();
+  if (!_autoPlay)
+    data.Statistics().GameWon(RuleSetOf(data.RulesPlaying()), static_cast<std::int64_t>(seconds), data.GetStepCount(), score);
   UpdateScore(score);
   UpdateHighScore();
   if (Hooks.StartWinEffect) Hooks.StartWinEffect(static_cast<SOLEffect>(engine().random().range(0, kEffectCount)), score);
@@ -371,23 +380,42 @@ void SOLGamePlayManager::UpdateResolution(Resolution resolution) {
   _ReparentAll();
 }
 
+// Resting cards go to their places in the board shown now; a card on its way keeps its local
+// course under the matching placeholder of that board, so that it lands there.
 void SOLGamePlayManager::_ReparentAll() {
+  _PutBackDrags();
   for (int c = 0; c < kColumnCount; ++c) {
     Object* parent = GetParentCardStay(static_cast<SOLColumnStay>(c));
     for (Object* card : CardStay[static_cast<std::size_t>(c)]) {
-      if (!parent || IsMoving(card)) continue;
-      card->setParent(parent, false);
-      card->setLocalPosition({0.0f, GetDistance(card)});
+      if (!parent) continue;
+      if (!IsMoving(card)) {
+        card->setParent(parent, false);
+        card->setLocalPosition({0.0f, GetDistance(card)});
+      } else if (card->parent()) {
+        card->setParent(InShownBoard(card->parent()), false);
+      }
     }
   }
   for (int p = 0; p < kCompleteCount; ++p) {
     Object* parent = GetParentCardComplete(static_cast<SOLCompletePosition>(p));
     for (Object* card : CardComplete[static_cast<std::size_t>(p)]) {
-      if (!parent || IsMoving(card)) continue;
-      card->setParent(parent, false);
-      card->setLocalPosition({});
+      if (!parent) continue;
+      if (!IsMoving(card)) {
+        card->setParent(parent, false);
+        card->setLocalPosition({});
+      } else if (card->parent()) {
+        card->setParent(InShownBoard(card->parent()), false);
+      }
     }
   }
+  for (Object* card : CardInDeck)
+    if (card->parent()) card->setParent(InShownBoard(card->parent()), false);
+}
+
+// A drag under way when the screen turns ends as if it had been let go off any target.
+void SOLGamePlayManager::_PutBackDrags() {
+  for (const auto& [index, card] : DictCardToObject)
+    if (SOLDragDropCard* drag = card->getComponent<SOLDragDropCard>()) drag->PutBack();
 }
 
 void SOLGamePlayManager::ChangeResolution(bool value) {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/routine/Wait.h"
 #include "engine/scene/SceneObject.h"
+#include "shell/ButtonMark.h"
 #include "solitaire_play/SOLConfig.h"
 #include "solitaire_play/SOLDeckManager.h"
 #include "solitaire_play/SOLDeckUIManager.h"
@@ -13,9 +14,6 @@
 // Moving, lifting and sorting card objects; the foundation flash; the hint light.
 namespace VOK::SOLITAIRE {
 namespace {
-
-constexpr eng::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr eng::Color kGrey{0.55f, 0.55f, 0.55f, 1.0f};
 
 void SetChildActive(eng::SceneObject& obj, std::size_t index, bool active) {
   if (eng::SceneObject* child = obj.child(index)) child->setActive(active);
@@ -250,11 +248,16 @@ void SOLGamePlayManager::ResetHint() {
   if (Hooks.RestartAutoHint) Hooks.RestartAutoHint();
 }
 
+// Undo takes taps only while there is a step of the player's own to take back and the board is
+// the player's: not during a replay or an auto-complete, and not once the game is won.
 void SOLGamePlayManager::UpdateUndoButton() {
   if (!_undoButton) return;
-  const bool any = !ListStepUndo.empty();
-  if (_undoButton->button()) _undoButton->button()->setInteractable(any);
-  _undoButton->setTint(any ? kWhite : kGrey);
+  ButtonMark::SetUsable(_undoButton, !ListStepUndo.empty() && !_autoPlay && !_isWin && !IsBoardLocked());
+}
+
+void SOLGamePlayManager::SetBoardLocked(bool locked) {
+  if (_LockScreen) _LockScreen->setActive(locked);
+  UpdateUndoButton();
 }
 
 void SOLGamePlayManager::CheckAutoDone() {

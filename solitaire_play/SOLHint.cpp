@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/routine/Wait.h"
+#include "shell/ButtonMark.h"
 #include "solitaire_play/SOLDataManager.h"
 #include "solitaire_play/SOLDeckManager.h"
 #include "solitaire_play/SOLDeckUIManager.h"
@@ -35,7 +36,7 @@ void SOLHint::onDisable() {
 }
 
 void SOLHint::SetButtonInteractable(bool value) {
-  if (_hintButton && _hintButton->button()) _hintButton->button()->setInteractable(value);
+  ButtonMark::SetUsable(_hintButton, value);
 }
 
 // ---- idle countdown

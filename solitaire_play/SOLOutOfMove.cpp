@@ -79,7 +79,19 @@ void SOLOutOfMove::Show(bool isShow) {
   SOLDataManager::Instance().HavePopupOpening = isShow;
   PlayEffect(Sound::ButtonClick);
   if (isShow) _ShowBoard("NEW GAME", false);
+  else if (!_DealtBoard()) _DealLastRule();
   else _Hide();
+}
+
+bool SOLOutOfMove::_DealtBoard() const {
+  return !_SOLGamePlayManager || !_SOLGamePlayManager->DictCardToObject.empty();
+}
+
+// Closing the choice on a screen that has dealt nothing yet (the first run) deals the rule last
+// chosen, draw one on a fresh install, rather than leaving an empty board that seems to play.
+void SOLOutOfMove::_DealLastRule() {
+  eng::log("SOLOutOfMove: the rule choice was closed before any deal; the last chosen rule is dealt");
+  ChooseRules(SOLDataManager::Instance().RulesPlaying() == SOLRules::ThreeCard ? 1 : 0);
 }
 
 void SOLOutOfMove::Show(bool isShow, const std::string& strNotify, bool Win) {
@@ -87,12 +99,14 @@ void SOLOutOfMove::Show(bool isShow, const std::string& strNotify, bool Win) {
   SOLDataManager::Instance().HavePopupOpening = isShow;
   PlayEffect(Sound::ButtonClick);
   if (!isShow) {
-    _Hide();
-  } else if (_isNoMoreMove.count(strNotify)) {
+    if (_DealtBoard()) _Hide();
+    else _DealLastRule();
+  } else if (_isNoMoreMove.count(strNotify) && _DealtBoard()) {
     ShowSolution(true);
   } else {
+    // An empty board has no solution to show: it is offered a new deal instead.
     _cannotClose = Win;
-    _ShowBoard(strNotify, false);
+    _ShowBoard(_isNoMoreMove.count(strNotify) ? "NEW GAME" : strNotify, false);
   }
 }
 
@@ -157,6 +171,7 @@ void SOLOutOfMove::ChooseRules(int indexRules) {
   PlayEffect(Sound::ButtonClick);
   const SOLRules rules = indexRules == 1 ? SOLRules::ThreeCard : SOLRules::OneCard;
   SOLDataManager& data = SOLDataManager::Instance();
+  data.SetAutoPlay(false);  // the chosen deal is the player's own, also during a replay
   data.SetRulesPlaying(rules);
   data.SetRulesGameSave(rules);
   engine().time().setTimeScale(1.0f);
@@ -171,6 +186,7 @@ void SOLOutOfMove::DoExampleSolution() {
   PlayEffect(Sound::ButtonClick);
   SOLDataManager& data = SOLDataManager::Instance();
   const SOLRules rules = data.GetRulesPlaying();
+  data.Statistics().GameClosedWithoutResult(kKlondikeRuleSets);  // watching the solution is no loss
   data.SetAutoPlay(true);
   data.SetRulesPlaying(rules);
   data.SetRulesGameSave(rules);

@@ -51,6 +51,8 @@ class SOLOutOfMove : public PopupBase {
   eng::SceneObject* _Find(const char* key, const char* fallback) const;
   void _BindButtons();
   void _ShowBoard(const std::string& title, bool withScore);
+  bool _DealtBoard() const;
+  void _DealLastRule();
   void _Hide();
   void _SetHighScores(eng::SceneObject* oneDraw, eng::SceneObject* threeDraw);
   static void _SetText(eng::SceneObject* text, const std::string& value);

@@ -4,6 +4,7 @@
 #include "solitaire_play/SOLAutoDone.h"
 #include "solitaire_play/SOLAutoPlay.h"
 #include "solitaire_play/SOLDealCard.h"
+#include "solitaire_play/SOLDealChoice.h"
 #include "solitaire_play/SOLDeckUIManager.h"
 #include "solitaire_play/SOLDragDropCard.h"
 #include "solitaire_play/SOLExit.h"
@@ -37,6 +38,7 @@ void SOLScreenRegistry::Register(eng::ControllerRegistry& registry) {
   registry.add<SOLSetting>("SOLSetting");
   registry.add<SOLTheme>("SOLTheme");
   registry.add<SOLRating>("SOLRating");
+  registry.add<SOLDealChoice>("SOLDealChoice");
 }
 
 }  // namespace VOK::SOLITAIRE

@@ -36,6 +36,8 @@ class SPIDealLibrary {
   // Whether games of the suit count can take a library deal, and how many there are.
   bool HasDeals(SPIType type) const { return DealCount(type) > 0; }
   int DealCount(SPIType type) const { return static_cast<int>(_Set(type).deals->size()); }
+  // The deal strings of the suit count, in library order (empty when none are loaded).
+  const std::vector<std::string>& Deals(SPIType type) const { return *_Set(type).deals; }
   // The deal string of library index `index` of the suit count; nullptr outside the list.
   const std::string* DealAt(SPIType type, int index) const;
   // Lays library deal `index` of the suit count out on `deck`, with its solution and one-card

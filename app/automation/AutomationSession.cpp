@@ -39,6 +39,7 @@ AutomationSession::AutomationSession(AutomationHost& host, Clock::time_point pro
   commands_ = {{"advance", &AutomationSession::advance},   {"advanceUntil", &AutomationSession::advanceUntil},
                {"tap", &AutomationSession::tap},           {"drag", &AutomationSession::drag},
                {"back", &AutomationSession::back},         {"resize", &AutomationSession::resize},
+               {"type", &AutomationSession::type},
                {"screenshot", &AutomationSession::screenshot}, {"dump", &AutomationSession::dump},
                {"stats", &AutomationSession::stats},       {"quit", &AutomationSession::quit}};
 }
@@ -164,6 +165,18 @@ json AutomationSession::drag(const json& command) {
 
 json AutomationSession::back(const json&) {
   host_.engine().input().pressBack();
+  step();
+  return frameReply();
+}
+
+// Text typed on the keyboard; "key": "enter" or "backspace" presses that key after it.
+json AutomationSession::type(const json& command) {
+  eng::Input& input = host_.engine().input();
+  input.typeText(text(command, "text"));
+  const std::string key = text(command, "key");
+  if (key == "enter") input.pressKey(eng::Input::Key::Enter);
+  else if (key == "backspace") input.pressKey(eng::Input::Key::Backspace);
+  else if (!key.empty()) return fail("key must be \"enter\" or \"backspace\"");
   step();
   return frameReply();
 }

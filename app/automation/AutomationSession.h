@@ -19,6 +19,7 @@ namespace app {
 //   {"cmd": "tap", "x": 360, "y": 640} | {"cmd": "tap", "object": "Canvas/Play"}
 //   {"cmd": "drag", "from": [x, y] | "object": "...", "to": [x, y] | "toObject": "...", "steps": 10}
 //   {"cmd": "back"}   {"cmd": "resize", "width": 1280, "height": 720}
+//   {"cmd": "type", "text": "130042", "key": "enter"}
 //   {"cmd": "screenshot", "path": "shot.png"}   {"cmd": "dump"}   {"cmd": "stats"}   {"cmd": "quit"}
 // Every reply has "ok" (and "error" when false); "id" is echoed when the command has one.
 class AutomationSession {
@@ -41,6 +42,7 @@ class AutomationSession {
   nlohmann::json drag(const nlohmann::json& command);
   nlohmann::json back(const nlohmann::json& command);
   nlohmann::json resize(const nlohmann::json& command);
+  nlohmann::json type(const nlohmann::json& command);
   nlohmann::json screenshot(const nlohmann::json& command);
   nlohmann::json dump(const nlohmann::json& command);
   nlohmann::json stats(const nlohmann::json& command);

@@ -7,6 +7,7 @@
 #include "services/ServiceControllers.h"
 #include "shell/ShellControllers.h"
 #include "solitaire_play/SOLScreenRegistry.h"
+#include "spider_play/SPIScreenRegistry.h"
 #include "web/GameWebServices.h"
 #include "web/PromotionControllers.h"
 #include "web/SOLWebService.h"
@@ -29,6 +30,8 @@ void ControllerCatalogue::registerAll(eng::ControllerRegistry& registry) {
   VOK::ServiceControllers::Register(registry);
   // The Klondike screen.
   VOK::SOLITAIRE::SOLScreenRegistry::Register(registry);
+  // The Spider screen.
+  VOK::SPIDER::SPIScreenRegistry::Register(registry);
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "shell/DataGameManager.h"
 #include "shell/FlashPage.h"
 #include "solitaire_play/SOLDataManager.h"
+#include "spider_play/SPIDataManager.h"
 
 namespace app {
 namespace {
@@ -39,6 +40,9 @@ void LocalServices::attach(eng::Engine& engine) {
   eng::PlatformServices::attach(engine);
   VOK::GameServiceLeaderBoard::Install();
   engine.routines().start(handSubmitterToKlondike(engine));
+  // Spider's data reads no library, so it is made at once: it takes the submitter and listens to
+  // the menu's game choice from the start.
+  VOK::SPIDER::SPIDataManager::Instance().SetScoreSubmitter(&LocalServices::submitScore);
 }
 
 std::string LocalServices::playerName(const char* user) {

@@ -237,6 +237,21 @@ void check(cairo_t* cr) {
     strokeRound(cr, 13);
 }
 
+void stats(cairo_t* cr) {
+    shapes::roundedRect(cr, 14, 54, 18, 32, 5);
+    shapes::roundedRect(cr, 41, 30, 18, 56, 5);
+    shapes::roundedRect(cr, 68, 12, 18, 74, 5);
+    cairo_fill(cr);
+}
+
+// One step forward: a play triangle against a bar.
+void step(cairo_t* cr) {
+    const double pts[] = {16, 18, 62, 50, 16, 82};
+    shapes::roundedPolygon(cr, pts, 3, 8);
+    shapes::roundedRect(cr, 68, 18, 16, 64, 5);
+    cairo_fill(cr);
+}
+
 const std::map<std::string, std::function<void(cairo_t*)>>& table() {
     static const std::map<std::string, std::function<void(cairo_t*)>> icons = {
         {"undo", undo},   {"redo", redo},       {"hint", hint},         {"play", play},
@@ -244,7 +259,7 @@ const std::map<std::string, std::function<void(cairo_t*)>>& table() {
         {"sound_on", soundOn}, {"sound_off", soundOff}, {"trophy", trophy},
         {"leaderboard", leaderboard}, {"star", star}, {"close", closeX}, {"theme", theme},
         {"pause", pause}, {"more_games", moreGames}, {"rate", rate}, {"clock", clock},
-        {"menu", menu},   {"check", check}};
+        {"menu", menu},   {"check", check}, {"stats", stats}, {"step", step}};
     return icons;
 }
 

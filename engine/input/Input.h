@@ -1,11 +1,12 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/math/Vec2.h"
 
 namespace eng {
 
-// The one pointer and the back key. Backends and tests inject events; the frame loop hands them
+// The one pointer, the back key and the keyboard (typed text and editing keys). Backends and tests inject events; the frame loop hands them
 // to the scene at the start of the next frame. Positions are screen pixels.
 class Input {
  public:
@@ -25,12 +26,19 @@ class Input {
   }
   void backDown() { queue_.push_back({EventKind::BackDown, {}}); }
   void backUp() { queue_.push_back({EventKind::BackUp, {}}); }
+  // Keyboard: text as typed (UTF-8) and the editing keys, seen during the next frame.
+  enum class Key { Backspace, Enter };
+  void typeText(const std::string& text) { pendingText_ += text; }
+  void pressKey(Key key) { pendingKeys_.push_back(key); }
 
   // True during the frame in which the back key went down.
   bool backPressed() const { return backPressed_; }
   // True in every frame from the one in which the back key went down up to the one in which
   // it came up, so a key held down can repeat its action.
   bool backHeld() const { return backHeld_; }
+  // The text typed and the editing keys pressed since the previous frame.
+  const std::string& typedText() const { return typed_; }
+  bool keyPressed(Key key) const;
   bool pointerIsDown() const { return pointerDown_; }
   Vec2 pointerPosition() const { return pointerPosition_; }
 
@@ -53,6 +61,8 @@ class Input {
 
  private:
   std::vector<RawEvent> queue_;
+  std::string pendingText_, typed_;
+  std::vector<Key> pendingKeys_, keys_;
   bool backPressed_ = false;
   bool backHeld_ = false;
   bool backReleased_ = false;

@@ -26,6 +26,18 @@ void applyWidgets(SceneObject& object, const ObjectSpec& desc) {
   }
 }
 
+// An orientation's layout, completed with the object's own values for every field the other
+// orientation overrides, so that turning back restores them.
+ObjectLayout completeLayout(ObjectLayout own, const ObjectLayout& other, const ObjectSpec& desc) {
+  if (other.position && !own.position) own.position = desc.position;
+  if (other.scale && !own.scale) own.scale = desc.scale;
+  if (other.rotation && !own.rotation) own.rotation = desc.rotation;
+  if (other.size && !own.size) own.size = desc.size;
+  if (other.anchor && !own.anchor) own.anchor = desc.anchor;
+  if (other.active && !own.active) own.active = desc.active;
+  return own;
+}
+
 }  // namespace
 
 void SceneBuilder::build(Engine& engine, const SceneDocument& document) {
@@ -43,8 +55,10 @@ SceneObject& SceneBuilder::buildObject(Engine& engine, const ObjectSpec& desc, S
   object.setCanvas(desc.canvas);
   object.setActive(desc.active);
   applyWidgets(object, desc);
-  if (!desc.portrait.empty()) object.setLayout(Orientation::Portrait, desc.portrait);
-  if (!desc.landscape.empty()) object.setLayout(Orientation::Landscape, desc.landscape);
+  if (!desc.portrait.empty() || !desc.landscape.empty()) {
+    object.setLayout(Orientation::Portrait, completeLayout(desc.portrait, desc.landscape, desc));
+    object.setLayout(Orientation::Landscape, completeLayout(desc.landscape, desc.portrait, desc));
+  }
   object.applyLayout(engine.view().orientation());
   for (const ObjectSpec& child : desc.children) buildObject(engine, child, &object);
   for (const ControllerSpec& controller : desc.controllers) {

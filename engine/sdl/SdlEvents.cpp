@@ -93,6 +93,12 @@ bool SdlEvents::handle(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
       if (event.key.repeat == 0 && isBackKey(event.key.keysym)) engine_.input().backDown();
+      else if (event.key.keysym.sym == SDLK_BACKSPACE) engine_.input().pressKey(Input::Key::Backspace);
+      else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
+        engine_.input().pressKey(Input::Key::Enter);
+      break;
+    case SDL_TEXTINPUT:
+      engine_.input().typeText(event.text.text);
       break;
     case SDL_KEYUP:
       if (isBackKey(event.key.keysym)) engine_.input().backUp();

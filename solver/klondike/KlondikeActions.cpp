@@ -37,6 +37,7 @@ std::vector<std::uint8_t> toKlondikeActions(const KlondikeDeal& deal, const std:
   KlondikeRules rules(deal);
   KlondikeState s = initialState(deal);
   Slots slots;
+  for (int suit = 0; suit < 4; ++suit) slots.ofSuit[suit] = deal.startPiles[suit];
   std::vector<std::uint8_t> out;
   for (const KlondikeMove& m : moves) {
     for (int p = 0; p < m.presses; ++p) out.push_back(kPress);

@@ -7,8 +7,9 @@
 
 namespace dealgen {
 
-// The game's action index of each step of a solver solution: stock presses (98) first for
-// talon moves, foundations numbered in the order their aces arrived (lowest free slot).
+// The game's action index of each step of a solver solution from the deal's start: stock
+// presses (98) first for talon moves; a suit keeps the foundation pile it has at the start,
+// and a suit's ace arriving takes the lowest free pile.
 std::vector<std::uint8_t> toKlondikeActions(const KlondikeDeal& deal, const std::vector<KlondikeMove>& moves);
 
 }  // namespace dealgen

@@ -77,6 +77,7 @@ BeamResult KlondikeBeamSearch::search(const KlondikeRules& rules, const SearchWe
     std::vector<SearchNode>& level = levels_[static_cast<std::size_t>(g)];
     dropped = select(level, width) || dropped;
     for (const SearchNode& node : level) {
+      if ((spent & 255) == 255 && cancel_ && cancel_->load(std::memory_order_relaxed)) limit = spent;
       if (spent >= limit) break;
       kept_.push_back({node.parent, node.move});
       ++spent;
@@ -91,6 +92,7 @@ BeamResult KlondikeBeamSearch::search(const KlondikeRules& rules, const SearchWe
   expansions += spent;
   BeamResult result;
   result.complete = !dropped;
+  result.cut = goal.cut;
   if (!goal.found) return result;
   result.solved = true;
   result.steps = goal.steps;

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace dealgen {
 struct BeamResult {
   bool solved = false;
   bool complete = false;  // no board was dropped: nothing shorter than the bound is left unsearched
+  bool cut = false;       // some board reached the bound: a complete beam proves no loss
   int steps = 0;
   std::vector<KlondikeMove> moves;  // every move in order, forced home moves included
 };
@@ -26,6 +28,8 @@ class KlondikeBeamSearch {
   // A solution shorter than `bound` steps within `limit` expansions, if one is met.
   BeamResult search(const KlondikeRules& rules, const SearchWeights& weights, int width, int bound,
                     std::int64_t limit, std::int64_t& expansions);
+  // A flag another thread may set to stop the search soon (as if out of budget).
+  void setCancel(const std::atomic<bool>* cancel) { cancel_ = cancel; }
 
  private:
   void reset(int bound);
@@ -38,6 +42,7 @@ class KlondikeBeamSearch {
   std::vector<SearchLink> kept_;                 // expanded boards: the parents of every line
   std::vector<std::vector<SearchNode>> levels_;  // boards waiting, by steps taken
   TranspositionTable table_;
+  const std::atomic<bool>* cancel_ = nullptr;
 };
 
 }  // namespace dealgen

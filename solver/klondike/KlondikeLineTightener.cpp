@@ -34,9 +34,14 @@ bool KlondikeLineTightener::fits(const KlondikeState& s, SolverCard c, int colum
 bool KlondikeLineTightener::make(KlondikeState& s, const Play& p, KlondikeMove& m) const {
   m = {p.kind, p.a, p.b, 0};
   switch (p.kind) {
-    case MoveKind::TableauToTableau:
-      if (s.upLen[p.a] == 0 || p.a == p.b || !fits(s, s.up[p.a][0], p.b)) return false;
+    case MoveKind::TableauToTableau: {
+      if (p.a == p.b) return false;
+      int lead = 0;  // the one card of the run that fits the target leads the move
+      while (lead < s.upLen[p.a] && !fits(s, s.up[p.a][lead], p.b)) ++lead;
+      if (lead == s.upLen[p.a] || (lead > 0 && !rules_.partialRuns())) return false;
+      m.start = u8(lead);
       break;
+    }
     case MoveKind::TableauToFoundation: {
       if (s.upLen[p.a] == 0) return false;
       SolverCard top = s.up[p.a][s.upLen[p.a] - 1];

@@ -80,13 +80,16 @@ void KlondikeRules::apply(KlondikeState& s, const KlondikeMove& m) const {
   }
 }
 
-// Emptying a column only helps while some king still waits for a column of its own.
+// Emptying a column only helps while some king may still want a column of its own: only
+// kings go there, one seated on an empty column gains nothing by moving, and a king at home
+// that is safe there would carry nothing if brought back.
 bool KlondikeRules::mayEmptyColumn(const KlondikeState& s) const {
-  int kingsHome = 0;
+  int kingsSettled = 0;
   for (int c = 0; c < kColumns; ++c)
-    kingsHome += (s.down[c] == 0) & (s.upLen[c] > 0) & (rankOf(s.up[c][0]) == kKing);
-  for (int suit = 0; suit < 4; ++suit) kingsHome += s.found[suit] == 13;
-  return kingsHome < 4;
+    kingsSettled += (s.down[c] == 0) & (s.upLen[c] > 0) & (rankOf(s.up[c][0]) == kKing);
+  for (int suit = 0; suit < 4; ++suit)
+    kingsSettled += s.found[suit] == 13 && isSafeHome(s, static_cast<SolverCard>(kKing * 4 + suit));
+  return kingsSettled < 4;
 }
 
 int KlondikeRules::addCardTargets(const ColumnTargets& targets, SolverCard c, KlondikeMove base, MoveList& out,
@@ -143,10 +146,12 @@ int KlondikeRules::addTalonMoves(const KlondikeState& s, const ColumnTargets& ta
 }
 
 // The cards a movable run of the tableau could come to lie on.
-std::uint64_t KlondikeRules::coverable(const KlondikeState& s, bool mayEmpty) {
+std::uint64_t KlondikeRules::coverable(const KlondikeState& s, bool mayEmpty) const {
   std::uint64_t cards = 0;
   for (int a = 0; a < kColumns; ++a) {
     if (s.upLen[a] == 0) continue;
+    if (partialRuns_)
+      for (int i = 1; i < s.upLen[a]; ++i) cards |= kCoverable[s.up[a][i]];
     SolverCard bottom = s.up[a][0];
     if (s.down[a] == 0 && (rankOf(bottom) == kKing || !mayEmpty)) continue;
     cards |= kCoverable[bottom];
@@ -172,7 +177,7 @@ int KlondikeRules::generate(const KlondikeState& s, MoveList& out) const {
   for (int suit = 0; suit < 4; ++suit) {
     if (s.found[suit] == 0) continue;
     SolverCard c = u8((s.found[suit] - 1) * 4 + suit);
-    if (isSafeHome(s, c)) continue;  // it would only come straight back
+    if (isSafeHome(s, c)) continue;  // it could carry only home cards: down, it would just cover a card
     n = addCardTargets(targets, c, {MoveKind::FoundationToTableau, u8(suit), 0, 0}, out, n);
   }
   if (partialRuns_) n = addPartialRunMoves(s, out, n);

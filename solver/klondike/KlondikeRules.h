@@ -50,9 +50,10 @@ class KlondikeRules {
   // Under draw one with every stock turn alike, a talon card only needs to go to the tableau
   // when a run will come to lie on it: until then it can wait where it is, and no card it
   // covers could go home meanwhile (that card needs it home first). `lazy` generates talon
-  // plays only while a movable run could follow. Foundation cards are not held back: the
-  // card they would cover could go home while they wait.
+  // plays only while a movable run could follow (with partial runs: any face-up card).
+  // Foundation cards are not held back: the card they would cover could go home while they wait.
   void setLazyPlays(bool lazy) { lazy_ = lazy; }
+  bool partialRuns() const { return partialRuns_; }
 
  private:
   static bool isSafeHome(const KlondikeState& s, SolverCard c);
@@ -65,7 +66,7 @@ class KlondikeRules {
                            int n) const;
   int addTalonCardMoves(const KlondikeState& s, const ColumnTargets& targets, int cursor, int presses, MoveList& out,
                         int n) const;
-  static std::uint64_t coverable(const KlondikeState& s, bool mayEmpty);
+  std::uint64_t coverable(const KlondikeState& s, bool mayEmpty) const;
   static int addCardTargets(const ColumnTargets& targets, SolverCard c, KlondikeMove base, MoveList& out, int n);
   int addPartialRunMoves(const KlondikeState& s, MoveList& out, int n) const;
 
@@ -74,13 +75,15 @@ class KlondikeRules {
   bool lazy_ = false;
 };
 
-// A card no tableau card can need any more: both cards of the other colour one rank below
-// it are already home (aces and twos always qualify).
+// A card nothing can need any more: every card that could come to lie on it, directly or over
+// a chain (other colour one rank lower, same colour two lower, ...), is home, so even a card
+// brought back down from a foundation could only carry home cards. Aces carry nothing, and a
+// two only an ace, which may as well go home itself.
 inline bool KlondikeRules::isSafeHome(const KlondikeState& s, SolverCard c) {
   int r = rankOf(c);
   if (r <= 1) return true;
   int other = isRed(c) ? 0 : 2;
-  return s.found[other] >= r && s.found[other + 1] >= r;
+  return s.found[other] >= r && s.found[other + 1] >= r && s.found[suitOf(c) ^ 1] >= r - 1;
 }
 
 template <class Record>
@@ -98,7 +101,9 @@ int KlondikeRules::autoPlay(KlondikeState& s, Record&& record) const {
       ++steps;
       moved = true;
     }
-    if (s.cursor > 0) {
+    // Under draw three a talon card leaving shifts how the stock is dealt out in threes, so a
+    // card the line needs could stop showing: only draw one sends the talon top home by itself.
+    if (s.cursor > 0 && deal_.draw == 1) {
       SolverCard top = s.deck[s.cursor - 1];
       if (homesAtOnce(s, top)) {
         KlondikeMove m{MoveKind::TalonToFoundation, s.cursor, 0, 0};

@@ -39,6 +39,9 @@ struct SearchGoal {
   KlondikeMove move;
   int steps = 0;
   bool found = false;
+  // A board was left out for reaching the step bound before any solution was met: the search
+  // then no longer covers every line, and running out of boards proves nothing.
+  bool cut = false;
 };
 
 // The columns a move changes before the forced home moves.
@@ -107,7 +110,10 @@ void forEachChild(const KlondikeRules& rules, const KlondikeState& s, const Pack
         if (m.kind == MoveKind::TableauToFoundation) changed |= 1u << m.from;
       });
     c.bound = c.steps + stepsLowerBound(c.state, draw);
-    if (c.bound >= goal.steps) continue;
+    if (c.bound >= goal.steps) {
+      goal.cut = true;
+      continue;
+    }
     if (isTriviallyWon(c.state)) {
       goal = {index, moves[i], c.bound, true};
       continue;

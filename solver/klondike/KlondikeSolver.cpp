@@ -7,7 +7,9 @@
 
 namespace dealgen {
 
-KlondikeSolver::KlondikeSolver(KlondikeSolverOptions options) : options_(options), table_(18) {}
+KlondikeSolver::KlondikeSolver(KlondikeSolverOptions options) : options_(options), table_(18) {
+  beam_.setCancel(options_.cancel);
+}
 
 int KlondikeSolver::priority(const KlondikeState& s, int steps, int blocked) const {
   return weights_.stepWeight * steps + workLeft(weights_, s, blocked);
@@ -36,6 +38,7 @@ bool KlondikeSolver::pop(std::uint32_t& node) {
 }
 
 bool KlondikeSolver::outOfTime() const {
+  if (options_.cancel && options_.cancel->load(std::memory_order_relaxed)) return true;
   if (options_.maxSeconds <= 0) return false;
   std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start_;
   return spent.count() >= options_.maxSeconds;
@@ -46,7 +49,10 @@ void KlondikeSolver::expand(const KlondikeRules& rules, std::uint32_t index, Sea
   if (reexpand_ && table_.steps(node.hash) < node.steps) return;  // reached more cheaply since
   KlondikeState s;
   unpackState(node.state, rules.deal(), s);
-  if (node.steps + stepsLowerBound(s, draw_) >= goal.steps) return;
+  if (node.steps + stepsLowerBound(s, draw_) >= goal.steps) {
+    goal.cut = true;
+    return;
+  }
   BlockedCounter blocked(s, node.blocked, rules.deal());
   auto add = [&](const KlondikeState& child, const KlondikeMove& m, int steps, const PackedState& packed,
                  std::uint64_t hash, unsigned changed) {
@@ -86,7 +92,8 @@ KlondikeSolver::Run KlondikeSolver::search(const KlondikeRules& rules, const Sea
   std::uint32_t index;
   for (std::int64_t n = 0; n < limit; ++n) {
     if (!pop(index)) {
-      run.exhausted = true;
+      run.emptied = true;
+      run.exhausted = !goal.cut;
       break;
     }
     if ((n & 255) == 255 && outOfTime()) break;
@@ -106,6 +113,7 @@ KlondikeSolver::Run KlondikeSolver::search(const KlondikeRules& rules, const Sea
 // that would not finish within the budget left is not started.
 void KlondikeSolver::shortenByBeams(const KlondikeRules& rules, Run& best, int width, std::int64_t& expansions) {
   std::int64_t budget = options_.beamShorteningExpansions;
+  if (budget < 0) budget = std::max<std::int64_t>(0, options_.maxExpansions - expansions);
   for (; static_cast<std::int64_t>(width) * best.steps / 2 <= budget; width *= 2) {
     std::int64_t before = expansions;
     BeamResult beam = beam_.search(rules, options_.beamWeights, width, best.steps, budget, expansions);
@@ -159,7 +167,7 @@ KlondikeSolver::Run KlondikeSolver::solveByBeams(const KlondikeRules& rules, std
     std::int64_t left = options_.maxExpansions - expansions;
     if (left <= 0 || outOfTime()) break;
     BeamResult beam = beam_.search(rules, options_.beamWeights, w, options_.maxSteps + 1, left, expansions);
-    if (beam.solved || beam.complete) {
+    if (beam.solved || (beam.complete && !beam.cut)) {
       width = w;
       return {beam.solved, !beam.solved, beam.steps, std::move(beam.moves)};
     }
@@ -187,6 +195,7 @@ KlondikeSolver::Run KlondikeSolver::solveByPortfolio(const KlondikeRules& rules,
         exhausted = true;
         return run;
       }
+      if (run.emptied) return {};  // every board within the step bound searched: no line fits it
     }
   }
 }
@@ -199,6 +208,14 @@ KlondikeSolveResult KlondikeSolver::solve(const KlondikeDeal& deal) {
   reexpand_ = options_.reexpand;
 
   KlondikeSolveResult result;
+  KlondikeState settled = root_;
+  rules.autoPlay(settled);
+  if (isTriviallyWon(settled)) {  // searches look at children only: a won root has none to find
+    result.solved = true;
+    result.moves = expandLine(rules, root_, {});
+    result.steps = result.firstSolutionSteps = stepsOf(result.moves);
+    return result;
+  }
   int width = 0;
   Run best = solveByBeams(rules, result.expansions, width);
   if (!best.solved && !best.exhausted) best = solveByPortfolio(rules, result.expansions, best.exhausted);

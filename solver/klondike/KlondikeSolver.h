@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -34,12 +35,16 @@ struct KlondikeSolverOptions {
   // Once solved, a shorter line is looked for, bounded by the best length so far: for a
   // greedy search's line by greedy searches leaning more on the steps, within
   // `shorteningExpansions`; for a beam's line by beams of doubling width from twice the one
-  // that solved, within `beamShorteningExpansions` (beam lines are short already, and wider
-  // beams buy few steps for their cost). Then talon plays are moved where that saves presses.
+  // that solved, within `beamShorteningExpansions`, below 0: what the deal left of
+  // `maxExpansions` (most deals are solved by the first beams for a small part of it, and
+  // wider beams then take 3-4 steps off the mean). Then talon plays are moved where that
+  // saves presses.
   std::int64_t shorteningExpansions = 40000;
-  std::int64_t beamShorteningExpansions = 0;
-  int maxSteps = 255;
-  bool partialRuns = false;  // measuring only: see KlondikeRules
+  std::int64_t beamShorteningExpansions = -1;
+  int maxSteps = 255;          // the library's limit; at most 60,000
+  bool partialRuns = false;    // the game's rules: part of a run may move too (the library's do not)
+  // Set from another thread to stop the search soon: it then reports what it has.
+  const std::atomic<bool>* cancel = nullptr;
 
   // The searches tuned for draw one or draw three, with the default budgets.
   static KlondikeSolverOptions forDraw(int draw);
@@ -68,6 +73,7 @@ class KlondikeSolver {
     bool exhausted = false;
     int steps = 0;
     std::vector<KlondikeMove> moves;
+    bool emptied = false;  // the search ran out of boards (exhausted, unless the bound cut some)
   };
 
   // One search with the given weights, at most `limit` expansions, for solutions shorter

@@ -23,29 +23,17 @@ void findBlockedCards(KlondikeDeal& deal) {
   }
 }
 
-}  // namespace
-
-KlondikeDeal makeKlondikeDeal(const std::vector<std::uint8_t>& gameIndices, int draw) {
-  KlondikeDeal deal;
-  deal.draw = draw;
-  for (int i = 0; i < 28; ++i) deal.columnCards[i] = fromGameIndex(gameIndices[i]);
-  // The stock's top card is the last of the deal and is turned first.
-  for (int j = 0; j < kStockSize; ++j) {
-    deal.stockOrder[j] = fromGameIndex(gameIndices[51 - j]);
-    deal.stockPosition[deal.stockOrder[j]] = static_cast<std::uint8_t>(j);
-    deal.stockCards |= 1ull << deal.stockOrder[j];
-  }
-  findBlockedCards(deal);
+void fillStockBytes(KlondikeDeal& deal) {
   for (int b = 0; b < 3; ++b)
     for (int bits = 0; bits < 256; ++bits) {
       int n = 0;
       for (int i = 0; i < 8; ++i)
         if (bits >> i & 1) deal.stockBytes[b][bits] |= std::uint64_t{deal.stockOrder[8 * b + i]} << (8 * n++);
     }
-  return deal;
 }
 
-KlondikeState initialState(const KlondikeDeal& deal) {
+// The board of a fresh deal: one card face up on each column, the whole stock unturned.
+KlondikeState freshBoard(const KlondikeDeal& deal) {
   KlondikeState s;
   for (int c = 0; c < kColumns; ++c) {
     s.down[c] = static_cast<std::uint8_t>(c);
@@ -56,6 +44,29 @@ KlondikeState initialState(const KlondikeDeal& deal) {
   s.deckLen = kStockSize;
   s.deckMask = (1u << kStockSize) - 1;
   return s;
+}
+
+}  // namespace
+
+void fillDealTables(KlondikeDeal& deal, int stockCards) {
+  deal.stockCards = 0;
+  for (int j = 0; j < stockCards; ++j) {
+    deal.stockPosition[deal.stockOrder[j]] = static_cast<std::uint8_t>(j);
+    deal.stockCards |= 1ull << deal.stockOrder[j];
+  }
+  findBlockedCards(deal);
+  fillStockBytes(deal);
+}
+
+KlondikeDeal makeKlondikeDeal(const std::vector<std::uint8_t>& gameIndices, int draw) {
+  KlondikeDeal deal;
+  deal.draw = draw;
+  for (int i = 0; i < 28; ++i) deal.columnCards[i] = fromGameIndex(gameIndices[i]);
+  // The stock's top card is the last of the deal and is turned first.
+  for (int j = 0; j < kStockSize; ++j) deal.stockOrder[j] = fromGameIndex(gameIndices[51 - j]);
+  fillDealTables(deal, kStockSize);
+  deal.start = freshBoard(deal);
+  return deal;
 }
 
 }  // namespace dealgen

@@ -26,26 +26,6 @@ inline constexpr int kColumns = 7;
 inline constexpr int kStockSize = 24;
 constexpr int columnStart(int column) { return column * (column + 1) / 2; }
 
-// What never changes during a search: the face-down cards of each column (column t holds
-// columnCards[columnStart(t) ..] bottom first) and the stock in the order it is turned.
-struct KlondikeDeal {
-  std::array<SolverCard, 28> columnCards{};
-  std::array<SolverCard, kStockSize> stockOrder{};
-  std::array<std::uint8_t, 52> stockPosition{};  // card -> its place in stockOrder
-  std::uint64_t stockCards = 0;                   // bit per card dealt to the stock
-  int draw = 1;
-  // For column t with d cards face down, at columnStart(t) + d: a bit per card that would lie
-  // on a lower card of its suit among those d, and how many of the d lie so themselves.
-  std::array<std::uint64_t, 28> blockedAbove{};
-  std::array<std::uint8_t, 28> blockedDown{};
-  // For byte b of a stock mask (bit j: stockOrder[j] still there), the cards of its set bits
-  // in turning order, one per byte from the low end, so the stock is listed a byte at a time.
-  std::array<std::array<std::uint64_t, 256>, 3> stockBytes{};
-};
-
-// Builds the deal from the game's 52 card indices in layout order and the draw count (1 or 3).
-KlondikeDeal makeKlondikeDeal(const std::vector<std::uint8_t>& gameIndices, int draw);
-
 // The board: per column the number of face-down cards and the face-up run (bottom first);
 // cards on the foundation per suit; the stock and talon as one list in turning order, of
 // which the first `cursor` cards are turned (the talon, its top at cursor - 1).
@@ -61,7 +41,36 @@ struct KlondikeState {
   std::uint32_t deckMask = 0;
 };
 
-KlondikeState initialState(const KlondikeDeal& deal);
+// What never changes during a search: the face-down cards of each column (column t holds
+// columnCards[columnStart(t) ..] bottom first), the stock and talon in the order they are
+// turned, and the board the search starts from (a fresh deal or any later position).
+struct KlondikeDeal {
+  std::array<SolverCard, 28> columnCards{};
+  std::array<SolverCard, kStockSize> stockOrder{};
+  std::array<std::uint8_t, 52> stockPosition{};  // card -> its place in stockOrder
+  std::uint64_t stockCards = 0;                   // bit per card dealt to the stock
+  int draw = 1;
+  // For column t with d cards face down, at columnStart(t) + d: a bit per card that would lie
+  // on a lower card of its suit among those d, and how many of the d lie so themselves.
+  std::array<std::uint64_t, 28> blockedAbove{};
+  std::array<std::uint8_t, 28> blockedDown{};
+  // For byte b of a stock mask (bit j: stockOrder[j] still there), the cards of its set bits
+  // in turning order, one per byte from the low end, so the stock is listed a byte at a time.
+  std::array<std::array<std::uint64_t, 256>, 3> stockBytes{};
+  KlondikeState start;
+  // The game's foundation pile (0-3) of each suit at the start, -1 while the suit has none.
+  std::array<std::int8_t, 4> startPiles{-1, -1, -1, -1};
+};
+
+// Builds the deal from the game's 52 card indices in layout order and the draw count (1 or 3).
+KlondikeDeal makeKlondikeDeal(const std::vector<std::uint8_t>& gameIndices, int draw);
+
+// Fills the tables a deal derives from its columnCards and the first `stockCards` of its
+// stockOrder.
+void fillDealTables(KlondikeDeal& deal, int stockCards);
+
+// The board the search of `deal` starts from.
+inline const KlondikeState& initialState(const KlondikeDeal& deal) { return deal.start; }
 
 inline int foundationCount(const KlondikeState& s) { return s.found[0] + s.found[1] + s.found[2] + s.found[3]; }
 inline int faceDownCount(const KlondikeState& s) {

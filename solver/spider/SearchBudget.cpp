@@ -11,6 +11,7 @@ SearchBudget::SearchBudget(double seconds, std::uint64_t positions)
 bool SearchBudget::spend(std::uint64_t positions) {
   spent_ += positions;
   if (spent_ > limit_ || std::chrono::steady_clock::now() >= deadline_) exhausted_ = true;
+  if (cancel_ && cancel_->load(std::memory_order_relaxed)) exhausted_ = true;
   return !exhausted_;
 }
 

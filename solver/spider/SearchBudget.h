@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 
@@ -14,6 +15,8 @@ class SearchBudget {
   bool exhausted() const { return exhausted_; }
   std::uint64_t spent() const { return spent_; }
   double elapsedSeconds() const;
+  // A flag another thread may set to end the search at the next booking, as if out of budget.
+  void setCancel(const std::atomic<bool>* cancel) { cancel_ = cancel; }
 
  private:
   std::chrono::steady_clock::time_point start_;
@@ -21,6 +24,7 @@ class SearchBudget {
   std::uint64_t limit_;
   std::uint64_t spent_ = 0;
   bool exhausted_ = false;
+  const std::atomic<bool>* cancel_ = nullptr;
 };
 
 }  // namespace dealgen

@@ -44,6 +44,20 @@ SpiderBoard::SpiderBoard(const std::vector<std::uint8_t>& deal, int suits) {
   for (int c = 0; c < kColumns; ++c) refresh(c);
 }
 
+SpiderBoard::SpiderBoard(const SpiderPosition& position) {
+  for (int c = 0; c < kColumns; ++c) {
+    for (std::uint8_t r : position.faceDown[c]) cards_[c][size_[c]++] = r;
+    down_[c] = size_[c];
+    for (std::uint8_t r : position.faceUp[c]) cards_[c][size_[c]++] = r;
+    flipIfUncovered(c);
+  }
+  dealsLeft_ = static_cast<std::uint8_t>(position.rows.size());
+  for (std::size_t r = 0; r < position.rows.size(); ++r)
+    for (int c = 0; c < kColumns; ++c) stock_[(kDeals - dealsLeft_ + r) * kColumns + c] = position.rows[r][c];
+  done_ = static_cast<std::uint8_t>(position.runsDone());
+  for (int c = 0; c < kColumns; ++c) refresh(c);
+}
+
 bool SpiderBoard::canDeal() const { return dealsLeft_ > 0 && totals_.empty == 0; }
 
 void SpiderBoard::legalMoves(std::vector<SpiderMove>& out) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "solver/spider/SpiderMove.h"
+#include "solver/spider/SpiderPosition.h"
 #include "solver/spider/SpiderWeights.h"
 
 namespace dealgen {
@@ -28,6 +29,11 @@ class SpiderBoard {
   // deal: the 104 card positions 0..103 in layout order, each the place of its card in the
   // suit count's supply (`suits` blocks of equal size, one suit each).
   explicit SpiderBoard(const std::vector<std::uint8_t>& deal, int suits = 1);
+  // Any position checkSpiderPosition accepts; runs already complete on the table stay there
+  // until takeCompletedRuns.
+  explicit SpiderBoard(const SpiderPosition& position);
+  // Takes every completed run off the table; a bit per column that lost one.
+  unsigned takeCompletedRuns() { return takeCompletedRuns((1u << kColumns) - 1); }
 
   int size(int c) const { return size_[c]; }
   int down(int c) const { return down_[c]; }

@@ -48,10 +48,7 @@ bool replaysToWin(SpiderBoard board, const std::vector<SpiderMove>& moves) {
 bool keepShortened(const SpiderBoard& start, const std::vector<SpiderMove>& moves, SearchBudget& budget,
                    SpiderSolveReport& report) {
   if (report.stepsFound == 0) report.stepsFound = static_cast<int>(moves.size()) + kFoundationSteps;
-  SpiderPathShortener shortener(start, kShortcutDepth);
-  std::vector<SpiderMove> shorter = shortener.shorten(moves, budget);
-  if (!replaysToWin(start, shorter)) shorter = moves;
-  SpiderSolution solution = encodeSpiderSolution(start, shorter);
+  SpiderSolution solution = encodeSpiderSolution(start, shortenSpiderLine(start, moves, budget));
   if (solution.actions.size() > kSpiderMaxSteps) {
     report.tooLong = true;
     return false;
@@ -85,6 +82,26 @@ SpiderSolveReport solveWithPasses(const std::vector<std::uint8_t>& deal, int sui
 }
 
 }  // namespace
+
+std::optional<std::vector<SpiderMove>> findSpiderLine(const SpiderBoard& start, const SpiderWeights& weights, int maxMoves,
+                                                     SearchBudget& budget, int& width) {
+  for (const Pass& pass : kPasses) {
+    SpiderBeamSearch beam(start, variantOf(weights, pass.variant), maxMoves);
+    std::optional<std::vector<SpiderMove>> moves = beam.run(pass.width, budget);
+    if (budget.exhausted() && !moves) break;
+    if (!moves) continue;
+    width = pass.width;
+    return moves;
+  }
+  return std::nullopt;
+}
+
+std::vector<SpiderMove> shortenSpiderLine(const SpiderBoard& start, const std::vector<SpiderMove>& moves,
+                                          SearchBudget& budget) {
+  SpiderPathShortener shortener(start, kShortcutDepth);
+  std::vector<SpiderMove> shorter = shortener.shorten(moves, budget);
+  return replaysToWin(start, shorter) ? shorter : moves;
+}
 
 SpiderWeights spiderWeightsFor(int suits) {
   // A piece lying on the next rank of another suit must still move once more than it seems:

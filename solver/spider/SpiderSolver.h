@@ -3,6 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "solver/spider/SearchBudget.h"
+#include "solver/spider/SpiderBoard.h"
+#include "solver/spider/SpiderMove.h"
 #include "solver/spider/SpiderSolution.h"
 #include "solver/spider/SpiderWeights.h"
 
@@ -40,6 +43,14 @@ SpiderWeights spiderWeightsFor(int suits);
 
 // deal: the 104 one-suit card indices in layout order; budgetSeconds: wall-clock budget for this deal.
 std::optional<SpiderSolution> solveSpiderOneSuit(const std::vector<std::uint8_t>& deal, double budgetSeconds);
+
+// The beam passes from `start`, narrow ones first, until one wins within `maxMoves` moves;
+// `width` becomes the beam that did.
+std::optional<std::vector<SpiderMove>> findSpiderLine(const SpiderBoard& start, const SpiderWeights& weights, int maxMoves,
+                                                     SearchBudget& budget, int& width);
+// A shorter winning line than `moves` from `start` where two-move shortcuts find one.
+std::vector<SpiderMove> shortenSpiderLine(const SpiderBoard& start, const std::vector<SpiderMove>& moves,
+                                          SearchBudget& budget);
 
 SpiderSolveReport solveSpiderOneSuitReport(const std::vector<std::uint8_t>& deal, const SpiderSolveLimits& limits);
 

@@ -43,10 +43,9 @@ class AppFlowTest : public ::testing::TestWithParam<Window> {
     app.expectPicture(board);
   }
 
-  // The back key leaves a board for the menu. The Klondike board first closes a dialog that is
-  // open (its first-run rules choice) and then asks in its exit popup, whose Yes is tapped.
-  void backToMenu(AppSession& app) {
-    const std::string exitYes = "MainCanvas/Solitaire/SOLPopups/ExitPopup/Window/Panel/Yes";
+  // The back key leaves a board for the menu. A board first closes a dialog that is open (the
+  // Klondike first-run rules choice) and then asks in its exit popup, whose Yes is tapped.
+  void backToMenu(AppSession& app, const std::string& exitYes) {
     for (int press = 0; press < 3; ++press) {
       app.send({{"cmd", "back"}});
       app.send({{"cmd", "advance"}, {"seconds", 0.6}, {"frame", 0.1}});
@@ -83,9 +82,23 @@ TEST_P(AppFlowTest, SplashMenuKlondikeMenuSpider) {
   app.expectPicture("menu");
 
   openGame(app, "Klondike", "SOLITAIRE", "Solitaire");
-  backToMenu(app);
+  backToMenu(app, "MainCanvas/Solitaire/SOLPopups/ExitPopup/Window/Panel/Yes");
   openGame(app, "Spider", "SPIDER", "Spider");
-  backToMenu(app);
+  // The Spider board deals its 54 cards one a frame at most (0.075 s apart) into the columns of
+  // the orientation.
+  app.send({{"cmd", "advance"}, {"seconds", 7.0}, {"frame", 0.1}});
+  const json spider = app.state();
+  const std::string board = std::string("MainCanvas/Spider/SPIGame/Board") + GetParam().arrangement;
+  int cards = 0;
+  for (const auto& object : spider["objects"]) {
+    const std::string path = object["path"];
+    cards += path.rfind(board + "/CardStay", 0) == 0 && path.find("/Card", board.size() + 10) != std::string::npos &&
+             object["visible"].get<bool>() && path.find("/Highlight") == std::string::npos &&
+             path.find("/Glow") == std::string::npos;
+  }
+  EXPECT_EQ(cards, 54);
+  app.expectPicture("spider-dealt");
+  backToMenu(app, "MainCanvas/Spider/SPIPopups/ExitPopup/Window/Panel/Yes");
 
   app.send({{"cmd", "quit"}});
   EXPECT_EQ(app.finish(), 0) << app.log();

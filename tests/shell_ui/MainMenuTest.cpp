@@ -4,8 +4,10 @@
 
 #include "ShellScene.h"
 #include "shell/DataGameManager.h"
+#include "shell/GameConfig.h"
 #include "shell/PopupBase.h"
 #include "shell/PopupManager.h"
+#include "storage/IOManager.h"
 
 namespace VOK {
 namespace {
@@ -25,7 +27,7 @@ TEST_F(MainMenuTest, TheMenuSceneBuildsCompleteWithoutComplaints) {
   OpenMenu();
   EXPECT_TRUE(logs.lines().empty()) << logs.lines().front();
   EXPECT_NE(Find("Canvas").getComponent<MainMenu>(), nullptr);
-  for (const char* popup : {"SettingPopup", "ThemePopup", "RatingPopup", "LeaderBoardPopup", "ExitPopup"}) {
+  for (const char* popup : {"SettingPopup", "ThemePopup", "StatisticsPopup", "RatingPopup", "LeaderBoardPopup", "ExitPopup"}) {
     ASSERT_NE(Popup(popup), nullptr) << popup;
     EXPECT_FALSE(IsOpen(popup)) << popup;
   }
@@ -125,6 +127,38 @@ INSTANTIATE_TEST_SUITE_P(
                       ChooseCase{false, "Canvas/Games/Portrait/Spider/Fan", Game::SPIDER},
                       ChooseCase{true, "Canvas/Games/Landscape/Klondike/Fan", Game::SOLITAIRE},
                       ChooseCase{true, "Canvas/Games/Landscape/Spider/Play", Game::SPIDER}));
+
+// Choosing Spider cancels a Spider solution replay left pending (the saved Spider game is then
+// not resumed); choosing Klondike leaves Spider's records alone.
+struct SpiderReplayCase {
+  const char* button;
+  bool pending;
+  bool pendingAfter, savedAfter;
+};
+
+class MainMenuSpiderReplay : public MainMenuTest, public ::testing::WithParamInterface<SpiderReplayCase> {};
+
+TEST_P(MainMenuSpiderReplay, ChoosingSpiderCancelsAPendingReplay) {
+  const SpiderReplayCase& c = GetParam();
+  using Spi = GameConfig::KEY_GAME_PLAY_SPIDER;
+  CORE::IOManager& io = CORE::IOManager::Instance();
+  DataGameManager& data = DataGameManager::Instance();
+  data.SetSpiderAutoPlay(c.pending);
+  data.SetSpiderSaved(true);
+  OpenMenu();
+  Tap(c.button);
+  driver.step(1.0f / 60);
+  EXPECT_EQ(Engine().sceneName(), kPlayScene);
+  EXPECT_EQ(data.GetSpiderAutoPlay(), c.pendingAfter) << c.button;
+  EXPECT_EQ(io.GetBool(Spi::KEY_SPI_GAME_IS_SAVED, false), c.savedAfter) << c.button;
+  data.SetSpiderAutoPlay(false);
+  data.SetSpiderSaved(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, MainMenuSpiderReplay,
+                         ::testing::Values(SpiderReplayCase{"Canvas/Games/Portrait/Spider/Play", true, false, false},
+                                           SpiderReplayCase{"Canvas/Games/Portrait/Spider/Play", false, false, true},
+                                           SpiderReplayCase{"Canvas/Games/Portrait/Klondike/Play", true, true, true}));
 
 TEST_F(MainMenuTest, AnyIndexIsStoredAsTheChosenGame) {
   OpenMenu();

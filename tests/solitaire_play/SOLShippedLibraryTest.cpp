@@ -6,7 +6,10 @@
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ScopedLogCapture.h"
+#include "shell/DealNumber.h"
+#include "solitaire/DealLibrary.h"
 #include "solitaire_play/SOLBoardCheck.h"
+#include "solitaire_play/SOLRuleSet.h"
 #include "solitaire_play/SOLDataManager.h"
 #include "solitaire_play/SOLDeckManager.h"
 #include "storage/AppSettings.h"
@@ -85,6 +88,58 @@ TEST_F(SOLShippedLibraryTest, SampleDealsReplayToAWinWithListsAndSavedGameTogeth
       for (int p = 0; p < kCompleteCount; ++p)
         EXPECT_EQ(deck->GetSizeCardComplete(static_cast<SOLCompletePosition>(p)), 13) << "deal " << n;
     }
+  }
+}
+
+// The deal as laid out on the board lists: columns bottom first, then the stock part of the deal
+// (the reverse of the deck area's turning order).
+std::string BoardAsDeal(const SOLDeckManager& deck) {
+  std::string text;
+  const auto add = [&text](const Card& card) { text += (text.empty() ? "" : ",") + std::to_string(card.Index()); };
+  for (int c = 0; c < kColumnCount; ++c)
+    for (const Card& card : deck.GetListCardPlaying(static_cast<SOLColumnStay>(c))) add(card);
+  const std::vector<Card> stock = deck.GetListCardInDeck();
+  for (auto it = stock.rbegin(); it != stock.rend(); ++it) add(*it);
+  return text;
+}
+
+// Every file of both rules, sampled at its first, middle and last record: the deal's number names
+// its rule, file and record, and a new game asked for by that number deals exactly that deal.
+TEST_F(SOLShippedLibraryTest, EveryFilesDealsAreDealtAgainByTheirNumbers) {
+  for (SOLRules rules : {SOLRules::OneCard, SOLRules::ThreeCard}) {
+    const std::vector<std::string>& deals = deck->GetLibraryDeals(rules);
+    int first = 0;
+    for (int file = 0; file < DealLibrary::kFilesPerRuleSet; ++file) {
+      int size = 0;
+      while (first + size < static_cast<int>(deals.size()) &&
+             deck->GetDealNumber(rules, first + size).value_or(0) / DealNumber::kMaxRecords % 10 == file)
+        ++size;
+      ASSERT_GT(size, 0) << "file " << file;
+      for (int record : {0, size / 2, size - 1}) {
+        const int index = first + record;
+        const std::optional<std::int32_t> number = deck->GetDealNumber(rules, index);
+        ASSERT_TRUE(number);
+        EXPECT_EQ(DealNumber::PlaceOf(*number), (DealPlace{RuleSetOf(rules), file, record}));
+        const auto found = deck->FindDeal(*number);
+        ASSERT_TRUE(found) << *number;
+        EXPECT_EQ(found->rules, rules);
+        EXPECT_EQ(found->index, index);
+        // Dealt by its number, as the play-deal choice does it, from another rule in play.
+        data->SetRulesPlaying(rules == SOLRules::OneCard ? SOLRules::ThreeCard : SOLRules::OneCard);
+        data->SetRulesPlaying(found->rules);
+        data->NewGame();
+        deck->SetNextDeal(found->index);
+        ASSERT_TRUE(deck->StartGame());
+        EXPECT_EQ(BoardAsDeal(*deck), deals[static_cast<std::size_t>(index)]) << *number;
+        EXPECT_EQ(deck->GetCurrentDealNumber(), number);
+        EXPECT_EQ(data->GetIndexDeckCanWin(), index);
+        EXPECT_EQ(deck->GetSOLDeck().DrawType(), static_cast<SOLDrawType>(rules));
+      }
+      const std::int32_t beyond = *DealNumber::Of({RuleSetOf(rules), file, size});
+      EXPECT_FALSE(deck->FindDeal(beyond)) << beyond;
+      first += size;
+    }
+    EXPECT_EQ(first, static_cast<int>(deals.size()));
   }
 }
 

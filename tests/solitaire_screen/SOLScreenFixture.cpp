@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/LocalFileSystem.h"
 #include "engine/platform/ScopedLogCapture.h"
 #include "engine/scene/SceneDocumentJson.h"
@@ -43,8 +45,11 @@ const eng::SceneDocument& BoardTemplate() {
 const std::map<std::string, eng::SceneDocument>& SharedPopups() {
   static const std::map<std::string, eng::SceneDocument> documents = [] {
     std::map<std::string, eng::SceneDocument> read;
-    for (const char* name : {"ExitPopup", "SettingPopup", "ThemePopup", "RatingPopup"})
-      read[name] = ReadDocument(std::string("scenes/") + name + ".json", "dupplicate");
+    // Every document of the shared package, as its package file lists them.
+    std::ifstream in(std::string(CARDOLIA_SOURCE_DIR) + "/content/dupplicate/package.json");
+    const nlohmann::json package = nlohmann::json::parse(in, nullptr, false);
+    for (const auto& name : package.value("scenes", std::vector<std::string>{}))
+      read[name] = ReadDocument("scenes/" + name + ".json", "dupplicate");
     return read;
   }();
   return documents;

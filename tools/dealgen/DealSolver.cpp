@@ -16,6 +16,7 @@ KlondikeSolverOptions klondikeOptions(const SolveBudget& budget, int draw) {
   KlondikeSolverOptions options = KlondikeSolverOptions::forDraw(draw);
   if (budget.klondikeExpansions > 0) options.maxExpansions = budget.klondikeExpansions;
   if (budget.klondikeShortening >= 0) options.shorteningExpansions = budget.klondikeShortening;
+  if (budget.klondikeBeamShortening >= 0) options.beamShorteningExpansions = budget.klondikeBeamShortening;
   options.maxSeconds = budget.seconds;
   return options;
 }

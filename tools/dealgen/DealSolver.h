@@ -15,6 +15,7 @@ namespace dealgen {
 struct SolveBudget {
   std::int64_t klondikeExpansions = 0;   // 0: the solver's default for the draw
   std::int64_t klondikeShortening = -1;  // below 0: the solver's default for the draw
+  std::int64_t klondikeBeamShortening = -1;  // the same for shortening a beam's line (the rest of the budget)
   std::uint64_t spiderPositions = 0;  // 0: the rule set's default (spiderDefaultPositions)
   double seconds = 0;
 };

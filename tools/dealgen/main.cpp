@@ -17,7 +17,7 @@ constexpr char kUsage[] =
     "                   [--seed N] [--jobs N] [budget options]\n"
     "  dealgen bench --rules R [--deals 200] [--seed N] [--jobs N] [budget options]\n"
     "  dealgen verify DIR [--rules R] [--per-file N]\n"
-    "budget options: --expansions N --shortening N (Klondike), --positions N (Spider), --seconds S\n"
+    "budget options: --expansions N --shortening N --beam-shortening N (Klondike), --positions N (Spider), --seconds S\n"
     "all commands: --settings data/settings.json (the file-name key)\n";
 
 int fail(const std::string& message) {
@@ -37,7 +37,7 @@ bool loadSettings(CommandLine& args) {
 }
 
 int generate(CommandLine& args, bool bench) {
-  args.checkKnown({"rules", "out", "files", "per-file", "seed", "jobs", "deals", "expansions", "shortening",
+  args.checkKnown({"rules", "out", "files", "per-file", "seed", "jobs", "deals", "expansions", "shortening", "beam-shortening",
                    "positions", "seconds", "settings"});
   auto rules = parseRuleSet(args.text("rules").value_or(""));
   if (!rules) return fail("--rules must be one of " + ruleSetChoices());
@@ -51,6 +51,7 @@ int generate(CommandLine& args, bool bench) {
   o.outDir = bench ? "" : args.text("out").value_or("data/StreamingAssets");
   o.budget.klondikeExpansions = args.integer("expansions", 0);
   o.budget.klondikeShortening = args.integer("shortening", -1);
+  o.budget.klondikeBeamShortening = args.integer("beam-shortening", -1);
   o.budget.spiderPositions = static_cast<std::uint64_t>(args.integer("positions", 0));
   o.budget.seconds = args.real("seconds", 0);
   if (!args.errors().empty()) return fail(args.errors().front());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 #include "tests/solver/klondike/KlondikeTestDeals.h"
@@ -115,6 +116,49 @@ TEST(KlondikeRules, TakingTalonCardsKeepsTheDeckInTurningOrder) {
     }
   }
   EXPECT_GT(taken, 300);
+}
+
+struct HomeCase {
+  const char* what;
+  int rank, suit;                 // the card on top of a column (0 = ace; suits: spades, clubs, diamonds, hearts)
+  std::array<std::uint8_t, 4> found;
+  bool goesAtOnce;
+};
+
+class KlondikeForcedHome : public ::testing::TestWithParam<HomeCase> {};
+
+// A card goes home by itself only when nothing that could lie on it is left in play: with a
+// club four out, a red five brought back down onto the six of spades could still carry it.
+TEST_P(KlondikeForcedHome, OnlyWhenNothingCouldLieOnIt) {
+  const HomeCase& c = GetParam();
+  KlondikeState s;
+  s.found = c.found;
+  EXPECT_EQ(KlondikeRules::homesAtOnce(s, solverCard(c.rank, c.suit)), c.goesAtOnce) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KlondikeForcedHome,
+    ::testing::Values(HomeCase{"six of spades, club four out", 5, 0, {5, 3, 5, 5}, false},
+                      HomeCase{"six of spades, everything below home", 5, 0, {5, 4, 5, 5}, true},
+                      HomeCase{"six of spades, a red five out", 5, 0, {5, 5, 4, 5}, false},
+                      HomeCase{"six of spades, not next on its foundation", 5, 0, {4, 5, 5, 5}, false},
+                      HomeCase{"two of hearts, black aces out", 1, 3, {0, 0, 0, 1}, true},
+                      HomeCase{"ace of clubs", 0, 1, {0, 0, 0, 0}, true},
+                      HomeCase{"king of diamonds, jack of hearts out", 12, 2, {12, 12, 12, 10}, false},
+                      HomeCase{"king of diamonds, all below home", 12, 2, {12, 12, 12, 11}, true}));
+
+// Under draw three the talon top stays in the talon for the search to play: taking it would
+// regroup the stock. Under draw one it goes home by itself.
+TEST(KlondikeRules, OnlyDrawOneSendsTheTalonTopHomeByItself) {
+  for (int draw : {1, 3}) {
+    KlondikeDeal deal = makeKlondikeDeal(testing::easyDeal(), draw);
+    KlondikeRules rules(deal);
+    KlondikeState s = initialState(deal);
+    s.cursor = 1;  // the first stock card, an ace, is turned
+    ASSERT_EQ(rankOf(s.deck[0]), 0);
+    rules.autoPlay(s);
+    EXPECT_EQ(foundationCount(s), draw == 1 ? 1 : 0) << "draw " << draw;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+#include "solitaire_play/SOLBoardPosition.h"
+
+#include "solitaire_play/SOLDataManager.h"
+#include "solitaire_play/SOLDeckManager.h"
+#include "solver/SplitMix.h"
+#include "solver/klondike/KlondikePositionSolver.h"
+
+namespace VOK::SOLITAIRE {
+
+using dealgen::KlondikePosition;
+using dealgen::SolverCard;
+
+namespace {
+
+SolverCard CardOf(const CORE::Card& card) { return dealgen::fromGameIndex(card.Index()); }
+
+// Face-down cards lie under the face-up run; anything else is a board between two frames.
+bool ReadColumn(const SOLDeckManager& deck, const SOLDataManager& data, int c, KlondikePosition& p) {
+  for (const CORE::Card& card : deck.GetListCardPlaying(static_cast<SOLColumnStay>(c))) {
+    const bool up = data.GetCardFlip(card);
+    if (!up && !p.faceUp[c].empty()) return false;
+    (up ? p.faceUp[c] : p.faceDown[c]).push_back(CardOf(card));
+  }
+  return true;
+}
+
+bool ReadFoundation(const SOLDeckManager& deck, int pile, KlondikePosition& p) {
+  const auto& cards = deck.GetListCardComplete(static_cast<SOLCompletePosition>(pile));
+  if (cards.empty()) return true;
+  const int suit = dealgen::suitOf(CardOf(cards[0]));
+  if (p.homePile[suit] >= 0) return false;
+  for (std::size_t r = 0; r < cards.size(); ++r)
+    if (CardOf(cards[r]) != static_cast<SolverCard>(4 * r + suit)) return false;
+  p.homePile[suit] = static_cast<std::int8_t>(pile);
+  p.home[suit] = static_cast<std::uint8_t>(cards.size());
+  return true;
+}
+
+}  // namespace
+
+std::optional<KlondikePosition> ReadBoardPosition(const SOLDeckManager& deck, const SOLDataManager& data, int turned,
+                                                  std::string* error) {
+  auto fail = [error](const std::string& why) -> std::optional<KlondikePosition> {
+    if (error) *error = why;
+    return std::nullopt;
+  };
+  KlondikePosition p;
+  p.draw = data.RulesPlaying() == SOLRules::OneCard ? 1 : 3;
+  for (int c = 0; c < kColumnCount; ++c)
+    if (!ReadColumn(deck, data, c, p)) return fail("a face-down card lies on a face-up one");
+  for (int pile = 0; pile < kCompleteCount; ++pile)
+    if (!ReadFoundation(deck, pile, p)) return fail("a foundation is not an ace-up run of one suit");
+  const auto cards = deck.GetListCardInDeck();
+  if (turned < 0 || turned > static_cast<int>(cards.size())) return fail("the turned count lies outside the deck");
+  for (int i = 0; i < static_cast<int>(cards.size()); ++i) (i < turned ? p.talon : p.stock).push_back(CardOf(cards[i]));
+  if (auto bad = dealgen::checkPosition(p)) return fail(*bad);
+  return p;
+}
+
+PLAY::Verdict JudgePosition(const KlondikePosition& position, const std::atomic<bool>& cancel) {
+  // Budgets in expansions: about 0.2 s and 0.8 s of one core in the release build.
+  dealgen::KlondikeLimits quick;
+  quick.expansions = 300'000;
+  quick.wholeRunsOnly = true;
+  dealgen::KlondikeAnswer answer = dealgen::solveKlondikePosition(position, quick, &cancel);
+  if (answer.verdict != dealgen::KlondikeVerdict::Solved && !cancel) {
+    dealgen::KlondikeLimits full;
+    full.expansions = 1'200'000;
+    answer = dealgen::solveKlondikePosition(position, full, &cancel);
+  }
+  if (cancel) return {};
+  switch (answer.verdict) {
+    case dealgen::KlondikeVerdict::Solved:
+      return {PLAY::Winnable::Yes, std::move(answer.actions)};
+    case dealgen::KlondikeVerdict::Lost:
+      return {PLAY::Winnable::Lost, {}};
+    default:
+      return {};
+  }
+}
+
+std::uint64_t PositionFingerprint(const KlondikePosition& p) {
+  std::uint64_t h = static_cast<std::uint64_t>(p.draw);
+  auto mix = [&h](std::uint64_t v) { h = dealgen::splitMix(h ^ v); };
+  auto mixCards = [&mix](const std::vector<SolverCard>& cards, std::uint64_t tag) {
+    mix(tag << 8 | cards.size());
+    for (SolverCard c : cards) mix(c);
+  };
+  for (int c = 0; c < dealgen::kColumns; ++c) {
+    mixCards(p.faceDown[c], 1);
+    mixCards(p.faceUp[c], 2);
+  }
+  for (int s = 0; s < 4; ++s) mix(static_cast<std::uint64_t>(p.home[s]) << 8 | static_cast<std::uint8_t>(p.homePile[s]));
+  mixCards(p.talon, 3);
+  mixCards(p.stock, 4);
+  return h;
+}
+
+}  // namespace VOK::SOLITAIRE

@@ -1,0 +1,37 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "solver/klondike/KlondikeMove.h"
+#include "solver/klondike/KlondikePosition.h"
+
+namespace dealgen {
+
+enum class KlondikeVerdict {
+  Solved,   // a winning line from the position comes with the answer
+  Lost,     // every board reachable under the rules was searched: no win
+  Unknown,  // neither within the budget (or the search was cancelled)
+};
+
+struct KlondikeLimits {
+  std::int64_t expansions = 1'800'000;  // search work; about 1 s of one core
+  bool wholeRunsOnly = false;           // the deal library's rules; the game also moves part of a run
+  int maxSteps = 60000;                 // lines longer than this are not looked for
+};
+
+struct KlondikeAnswer {
+  KlondikeVerdict verdict = KlondikeVerdict::Unknown;
+  std::vector<KlondikeMove> moves;    // the line, forced home moves included
+  std::vector<std::uint8_t> actions;  // the same as the game's action indices, presses spelt out
+  int steps = 0;
+  std::int64_t expansions = 0;
+  bool cancelled = false;
+};
+
+// Solves any reachable position (checkPosition accepts it) within the limits. Safe to call
+// on several threads at once; `cancel`, when set from another thread, stops it soon.
+KlondikeAnswer solveKlondikePosition(const KlondikePosition& position, const KlondikeLimits& limits = {},
+                                     const std::atomic<bool>* cancel = nullptr);
+
+}  // namespace dealgen

@@ -1,0 +1,38 @@
+#include "solver/spider/SpiderDeckPosition.h"
+
+namespace dealgen {
+
+using VOK::SPIDER::SPICardState;
+using VOK::SPIDER::SPIPileName;
+
+std::optional<SpiderPosition> readSpiderPosition(const VOK::SPIDER::SPIDeck& deck, std::string* error) {
+  auto fail = [error](const std::string& why) -> std::optional<SpiderPosition> {
+    if (error) *error = why;
+    return std::nullopt;
+  };
+  if (deck.DrawType() != VOK::SPIDER::SPIType::SPIOneSuit) return fail("the solver plays one suit only");
+  SpiderPosition p;
+  for (int c = 0; c < SpiderPosition::kColumns; ++c)
+    for (const auto& card : deck.Pile(static_cast<SPIPileName>(c))) {
+      const bool down = deck.CardState(card) == SPICardState::Down;
+      if (down && !p.faceUp[c].empty()) return fail("a face-down card lies on a face-up one");
+      (down ? p.faceDown[c] : p.faceUp[c]).push_back(static_cast<std::uint8_t>(card.RankOrder()));
+    }
+  for (int g = 0; g < SpiderPosition::kFoundations; ++g) {
+    const auto size = deck.Pile(static_cast<SPIPileName>(static_cast<int>(SPIPileName::Foundation1) + g)).size();
+    if (size != 0 && size != 13) return fail("a foundation holds part of a run");
+    p.foundationFull[g] = size == 13;
+  }
+  const auto& stock = deck.CardsInStock();
+  if (stock.size() % SpiderPosition::kColumns != 0) return fail("the stock does not hold whole rows");
+  // Each deal gives column c the card c places below the stock's top.
+  for (std::size_t top = stock.size(); top > 0; top -= SpiderPosition::kColumns) {
+    std::array<std::uint8_t, SpiderPosition::kColumns> row{};
+    for (int c = 0; c < SpiderPosition::kColumns; ++c) row[c] = static_cast<std::uint8_t>(stock[top - 1 - c].RankOrder());
+    p.rows.push_back(row);
+  }
+  if (auto bad = checkSpiderPosition(p)) return fail(*bad);
+  return p;
+}
+
+}  // namespace dealgen

@@ -1,0 +1,59 @@
+#include "solver/spider/SpiderPositionSolver.h"
+
+#include <algorithm>
+
+#include "solver/spider/SpiderSolutionEncoder.h"
+#include "solver/spider/SpiderSolver.h"
+
+namespace dealgen {
+
+namespace {
+
+// The encoder numbers foundations by runs done; the game takes a run to an empty pile, here
+// the lowest one left.
+void useEmptyPiles(const SpiderPosition& position, SpiderSolution& solution) {
+  std::vector<int> empty;
+  for (int g = 0; g < SpiderPosition::kFoundations; ++g)
+    if (!position.foundationFull[g]) empty.push_back(g);
+  const int done = position.runsDone();
+  for (std::uint8_t& action : solution.actions) {
+    if (action >= 80) continue;  // tableau moves and the deal
+    const int from = action / 8, foundation = 7 - action % 8;
+    action = static_cast<std::uint8_t>(spiderFoundationAction(from, empty[static_cast<std::size_t>(foundation - done)]));
+  }
+}
+
+}  // namespace
+
+SpiderAnswer solveSpiderPosition(const SpiderPosition& position, const SpiderLimits& limits,
+                                 const std::atomic<bool>* cancel) {
+  SpiderAnswer answer;
+  SpiderBoard start(position);
+  // Runs finished on the table go home first, each a step of its own.
+  const int doneBefore = start.runsDone();
+  const unsigned finished = start.takeCompletedRuns();
+  SearchBudget budget(1e9, limits.positions);
+  budget.setCancel(cancel);
+  std::vector<SpiderMove> moves;
+  if (!start.won()) {
+    int width = 0;
+    auto line = findSpiderLine(start, SpiderWeights{}, std::min(limits.maxMoves, 247), budget, width);
+    answer.positions = budget.spent();
+    answer.cancelled = cancel && cancel->load(std::memory_order_relaxed);
+    if (!line) return answer;
+    moves = shortenSpiderLine(start, *line, budget);
+  }
+  answer.verdict = SpiderVerdict::Solved;
+  answer.positions = budget.spent();
+  int foundation = doneBefore;
+  for (int c = 0; c < SpiderBoard::kColumns; ++c)
+    if (finished >> c & 1) answer.solution.actions.push_back(static_cast<std::uint8_t>(spiderFoundationAction(c, foundation++)));
+  SpiderSolution rest = encodeSpiderSolution(start, moves);
+  const auto offset = static_cast<std::uint8_t>(answer.solution.actions.size());
+  answer.solution.actions.insert(answer.solution.actions.end(), rest.actions.begin(), rest.actions.end());
+  for (std::uint8_t step : rest.oneCardSteps) answer.solution.oneCardSteps.push_back(static_cast<std::uint8_t>(step + offset));
+  useEmptyPiles(position, answer.solution);
+  return answer;
+}
+
+}  // namespace dealgen

@@ -1,0 +1,89 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ports/Random.h"
+#include "spider/SPIDeck.h"
+#include "spider/SPIDealLibrary.h"
+#include "spider_play/SPIColumn.h"
+
+namespace VOK::SPIDER {
+
+class SPIDataManager;
+class SPIInstanceScope;
+
+// The card-level state of the Spider screen: the stock (element 0 dealt next), the ten columns
+// (bottom card first) and the completed runs (newest run first, King to Ace). It owns the deal
+// library, builds new, resumed and replayed boards and passes solution-replay questions to the
+// rules board.
+class SPIDeckManager {
+ public:
+  using Cards = std::vector<SPICard>;
+  using IsFlip = std::function<bool(SPICard)>;
+
+  // The manager of the process; while a SPIInstanceScope lives, that scope's.
+  static SPIDeckManager& Instance();
+
+  // Reads the deal library (a library that cannot be read is logged and left empty).
+  explicit SPIDeckManager(SPIDataManager& data);
+  SPIDeckManager(const SPIDeckManager&) = delete;
+  SPIDeckManager& operator=(const SPIDeckManager&) = delete;
+
+  void SetRandom(std::unique_ptr<eng::Random> random) { _random = std::move(random); }
+  const SPIDealLibrary& Library() const { return _library; }
+  // The library deals of a suit count; null when none are loaded for it.
+  const std::vector<std::string>* LibraryDeals(SPIType type) const;
+
+  bool NewGame(SPIType type);
+  bool ResumeGame(SPIType type);
+  bool ResetDeck();
+
+  void DoAction(int step, SPIPileName& from, SPIPileName& to) { _deck.DoAction(step, from, to); }
+  bool IsGetOneCard(int step) const { return _deck.IsGetOneCardAtStep(step); }
+  int GetStep() const { return _deck.KnownActionsStepCount(); }
+  const SPIDeck& Board() const { return _deck; }
+
+  std::optional<Cards> GetCardDeck() const;
+  const Cards& GetAllCardDeck() const { return _listCardDeck; }
+  std::optional<SPICard> GetCardDeck(int index) const;
+  void InsertCardDeck(const Cards& cards);
+  void RemoveCardDeck(int start, int count);
+  int GetSizeDeck() const { return static_cast<int>(_listCardDeck.size()); }
+
+  std::optional<SPICard> GetCardPlay(SPIColumn column, int index) const;
+  const Cards& GetCardPlay(SPIColumn column) const { return _listCardPlay[static_cast<std::size_t>(At(column))]; }
+  const std::array<Cards, kSPIColumnCount>& GetCardPlay() const { return _listCardPlay; }
+  // The movable run on top of the column, bottom card first.
+  Cards GetCardCanMove(SPIColumn column, const IsFlip& isFlip) const;
+  int GetSizeCardPlay(SPIColumn column) const { return static_cast<int>(GetCardPlay(column).size()); }
+  std::optional<SPICard> GetLastCardPlay(SPIColumn column) const;
+  void RemoveCardPlay(SPIColumn column, SPICard card);
+  void RemoveLastCardPlay(SPIColumn column);
+  void AddCardPlay(SPIColumn column, SPICard card);
+  void AddCardPlay(SPIColumn column, const Cards& cards);
+
+  void InsertCardComplete(const Cards& cards);
+  void RemoveCardComplete(int index, int count);
+  const Cards& GetCardComplete() const { return _listCardComplete; }
+
+ private:
+  friend class SPIInstanceScope;
+  static SPIDeckManager*& _Scoped();
+  void _Clear();
+  bool _LayOutLibraryDeal(SPIType type, int index);
+  Cards& _Column(SPIColumn column) { return _listCardPlay[static_cast<std::size_t>(At(column))]; }
+
+  SPIDataManager& _data;
+  SPIDealLibrary _library;
+  SPIDeck _deck{SPIType::SPIOneSuit};
+  Cards _listCardDeck;
+  std::array<Cards, kSPIColumnCount> _listCardPlay;
+  Cards _listCardComplete;
+  std::unique_ptr<eng::Random> _random;
+};
+
+}  // namespace VOK::SPIDER

@@ -1,0 +1,28 @@
+#include "spider_play/SPIMenu.h"
+
+#include "engine/Engine.h"
+#include "play/ScreenLookup.h"
+#include "spider_play/SPIExit.h"
+#include "spider_play/SPIGamePlayManagerUI.h"
+#include "spider_play/SPISetting.h"
+#include "spider_play/SPITheme.h"
+
+namespace VOK::SPIDER {
+
+void SPIMenu::BindEntries() {
+  _BindEntry("settings", "SideMenu/Settings", [this] {
+    if (auto* setting = engine().findComponent<SPISetting>()) setting->Show(true);
+  });
+  _BindEntry("theme", "SideMenu/Theme", [this] {
+    if (auto* theme = engine().findComponent<SPITheme>()) theme->Show(true);
+  });
+  _BindEntry("rules", "SideMenu/Rules", [this] {
+    auto* ui = PLAY::FindScreenController<SPIGamePlayManagerUI>(engine(), "SPIMenu", "Spider play controller");
+    if (ui && ui->Hooks.ShowNewGame) ui->Hooks.ShowNewGame("NEW GAME", false);
+  });
+  _BindEntry("home", "SideMenu/Home", [this] {
+    if (auto* exit = engine().findComponent<SPIExit>()) exit->Show(true);
+  });
+}
+
+}  // namespace VOK::SPIDER

@@ -1,0 +1,15 @@
+#pragma once
+#include "play/SideMenu.h"
+
+namespace VOK::SPIDER {
+
+// The Spider screen's side menu: settings, card back, the new-game dialog and home.
+class SPIMenu : public PLAY::SideMenu {
+ public:
+  using PLAY::SideMenu::SideMenu;
+
+ protected:
+  void BindEntries() override;
+};
+
+}  // namespace VOK::SPIDER

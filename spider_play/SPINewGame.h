@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "shell/PopupBase.h"
+
+namespace VOK::SPIDER {
+
+class SPIGamePlayManagerUI;
+
+// The Spider dialog: a new game of one, two or four suits ("NEW GAME"), "NO MORE MOVE" with the
+// solution button in one-suit games, and "YOU WIN" with the final score. Choosing a suit count or
+// the solution reloads the screen.
+// Params (paths below the popup's object, besides PopupBase's): "title", "score", "solution",
+// "suit1", "suit2", "suit4".
+class SPINewGame : public PopupBase {
+ public:
+  SPINewGame() : SPINewGame(nlohmann::json::object()) {}
+  explicit SPINewGame(const nlohmann::json& params);
+
+  using PopupBase::Show;
+  void Show(bool isShow) override;
+  void Show(bool isShow, const std::string& strNotify, bool Win = false);
+  void ShowSolution(bool isShow, const std::string& strNotify = "");
+  void ShowWin(bool isShow, const std::string& strNotify, int score);
+  // 0 one suit, 1 two suits, 2 four suits: a new deal of that suit count on a fresh screen.
+  void ChooseRules(int indexRules);
+  // Replays the stored solution of the one-suit deal from its start, on a fresh screen.
+  void SolutionButton();
+
+  bool IsShown() const { return _shown; }
+  std::string GetTitle() const;
+  std::string GetScoreText() const;
+  bool IsSolutionOffered() const;
+
+ protected:
+  void awake() override;
+
+ private:
+  std::string _Path(const char* key, const char* fallback) const;
+  void _Open(const std::string& title);
+  void _Close();
+  void _ReloadScreen();
+
+  nlohmann::json _params;
+  eng::SceneObject* _TextInTop = nullptr;
+  eng::SceneObject* _scoreText = nullptr;
+  eng::SceneObject* _solutionButton = nullptr;
+  bool _cannotClose = false;
+  bool _shown = false;
+  SPIGamePlayManagerUI* _SPIGamePlayManagerUI = nullptr;
+};
+
+}  // namespace VOK::SPIDER

@@ -1,0 +1,27 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "layout/Resolution.h"
+
+namespace VOK::SPIDER {
+
+// What the Spider controller asks of the screen's other controllers: the bottom panel, the
+// dialogs, the solution replay and the win celebration. Each controller fills in its entries when
+// the scene is built; an empty entry is skipped.
+struct SPIScreenHooks {
+  std::function<void(bool value, bool anim)> PaneBotShow;
+  std::function<void()> PaneBotRestart;
+  std::function<void()> ShowExit;
+  std::function<void()> ShowRating;
+  std::function<void(Resolution resolution, int background)> UpdateBackGround;
+  // The new-game dialog with a title; with the solution button when solution is set.
+  std::function<void(const std::string& title, bool solution)> ShowNewGame;
+  std::function<void(const std::string& title, int score)> ShowWin;
+  std::function<void()> AutoPlay;
+  std::function<void(int effect, int score)> StartWinEffect;
+  std::function<void()> SkipWinEffect;
+  std::function<void(Resolution resolution)> UpdateWinEffectScale;
+};
+
+}  // namespace VOK::SPIDER
