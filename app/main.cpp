@@ -37,10 +37,13 @@ eng::sdl::SdlConfig windowConfig(const app::AppOptions& options) {
 int main(int argc, char** argv) {
   const auto processStart = app::AutomationSession::Clock::now();
   const auto options = app::AppOptions::parse(std::vector<std::string>(argv + 1, argv + argc), argv[0]);
-  if (options.help || !options.error.empty()) {
-    if (!options.error.empty()) std::cerr << "cardolia: " << options.error << "\n";
-    std::cerr << app::AppOptions::usage();
-    return options.help ? 0 : 2;
+  if (!options.error.empty()) {
+    std::cerr << "cardolia: " << options.error << "\n" << app::AppOptions::usage();
+    return 2;
+  }
+  if (options.help || options.version) {
+    std::cout << (options.help ? app::AppOptions::usage() : app::AppOptions::versionLine());
+    return 0;
   }
   if (!app::Startup::installPlatform(options)) return 1;
   eng::AssetStore::install(std::make_shared<eng::AssetStore>());

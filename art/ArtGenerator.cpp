@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "art/image/AppIconPainter.h"
 #include "art/image/BackPainter.h"
 #include "art/image/FacePainter.h"
 #include "art/image/IconPainter.h"
@@ -30,6 +31,18 @@ void ArtGenerator::run() {
     addSounds();
     runJobs();
     manifest_.write(outDir_ + "/manifest.json");
+}
+
+void ArtGenerator::writeAppIcons(const std::string& folder, const std::string& name,
+                                 const std::vector<int>& sizes) {
+    for (int size : sizes) {
+        const std::string side = std::to_string(size);
+        const std::string apps = folder + "/" + side + "x" + side + "/apps";
+        std::filesystem::create_directories(apps);
+        Canvas canvas(size, size);
+        AppIconPainter().paint(canvas);
+        canvas.save(apps + "/" + name + ".png");
+    }
 }
 
 void ArtGenerator::addImage(const std::string& group, const std::string& name, int width,

@@ -13,6 +13,10 @@ class ArtGenerator {
 public:
     explicit ArtGenerator(std::string outDir);
     void run();
+    // Writes the application's icon at each size as <folder>/<N>x<N>/apps/<name>.png, the
+    // layout of a desktop icon theme.
+    static void writeAppIcons(const std::string& folder, const std::string& name,
+                              const std::vector<int>& sizes);
 
 private:
     using Job = std::function<void()>;

@@ -188,6 +188,7 @@ void Engine::frame(float realDt) {
     clampNextFrame_ = false;
   }
   time_.beginFrame(realDt);
+  input_.elapse(realDt);
   inFrame_ = true;
   applyLayouts();
   processInput();
@@ -305,6 +306,7 @@ void Engine::switchScene() {
   hasPendingScene_ = false;
   const std::string name = pendingScene_;
   pointer_.cancel();
+  if (input_.backHeld()) input_.holdOffBack(kBackHoldOff);
   for (std::size_t i = 0; i < scene_->root().childCount(); ++i) scene_->root().child(i)->destroy();
   sweep();
   scene_ = std::make_unique<Scene>(name, makeRoot("(scene)"));

@@ -119,6 +119,9 @@ class Engine {
   // Frame times are clamped to this (a long hitch is not replayed as game time).
   float maxDeltaTime = 1.0f / 3.0f;
   float maxResumeDeltaTime = 1.0f / 30.0f;
+  // How long a back key held across a scene change goes unseen in the new scene: the lock-out
+  // every back-key handler keeps between two actions.
+  static constexpr float kBackHoldOff = 0.25f;
 
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }

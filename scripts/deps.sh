@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, or says how to when not root.
-# (libzip's CMake package refers to its command-line tools, hence zipcmp, zipmerge, ziptool.)
+# (libzip's CMake package refers to its command-line tools, hence zipcmp, zipmerge, ziptool;
+# dpkg-dev, appstream and desktop-file-utils make and check the Debian package.)
 set -euo pipefail
 PACKAGES=(
   g++ cmake pkg-config
@@ -9,6 +10,7 @@ PACKAGES=(
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev
   libcpp-httplib-dev libzip-dev zipcmp zipmerge ziptool libpng-dev fonts-dejavu-core
   libcairo2-dev
+  dpkg-dev appstream desktop-file-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,5 +1,7 @@
 #include "shell/FlashPage.h"
 
+#include <filesystem>
+
 #include "engine/Engine.h"
 #include "engine/content/ArchivePath.h"
 #include "engine/content/ContentLoader.h"
@@ -108,6 +110,14 @@ std::string FlashPage::_CopyData(const std::string& filename, const std::string&
   const std::string stored = scrambled + ext;
   const std::string source = files.dataFolder() + "/" + stored;
   const std::string destination = files.writableFolder() + "/" + stored;
+  // The writable folder may be the data folder itself (an install into ~/.local): the package
+  // is then used where it is.
+  std::error_code ec;
+  if (source == destination || std::filesystem::equivalent(source, destination, ec)) {
+    if (files.exists(source)) return source;
+    eng::log("FlashPage: the content package \"" + filename + "\" is not at " + source);
+    return {};
+  }
   if (files.exists(destination)) files.removeFile(destination);
   const auto bytes = files.readFile(source);
   if (!bytes) {

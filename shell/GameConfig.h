@@ -31,6 +31,10 @@ class GameConfig {
     static constexpr char KEY_SOL_RATE_POPUP_SHOW_COUNT[] = "KEY_SOL_RATE_POPUP_SHOW_COUNT";
     static constexpr char KEY_SOL_INDEX_DECK_CAN_WIN[] = "KEY_SOL_INDEX_DECK_CAN_WIN";
     static constexpr char KEY_SOL_AUTO_PLAY[] = "KEY_SOL_AUTO_PLAY";
+    // Whether the header shows if the position can still be won (on unless turned off).
+    static constexpr char KEY_SOL_WINNABILITY[] = "KEY_SOL_WINNABILITY";
+    // The stock cards turned into the talon, in turning order (a JSON list of card indices).
+    static constexpr char KEY_SOL_TALON_TURNED[] = "KEY_SOL_TALON_TURNED";
   };
 
   class KEY_GAME_PLAY_SPIDER {

@@ -62,6 +62,10 @@ eng::Routine SOLAutoPlay::_AutoPlay(SOLAutoPlay* self) {
   ReplayBar* bar = self->_replayBar;
   if (bar) bar->Show(true);
   co_await eng::waitSeconds(1.0);
+  // The deal routine places one card per frame at most, so at a low frame rate or a fast replay
+  // it may still be dealing: the first step waits for the last card (the deal then marks the game
+  // saved).
+  co_await eng::waitUntil([] { return SOLDataManager::Instance().GetGameSaved(); });
   if (!bar) self->engine().time().setTimeScale(kReplayTimeScale);
   const int steps = SOLDeckManager::Instance().GetStep();
   if (steps == 0) {
@@ -77,6 +81,8 @@ eng::Routine SOLAutoPlay::_AutoPlay(SOLAutoPlay* self) {
     self->PlayStep(i);
     self->_LockButtons();
     co_await eng::waitSeconds(kStepSeconds);
+    // A step played while paused runs on until what it set going (flips, draw orders) is done.
+    if (bar && bar->Control().IsPaused()) co_await eng::waitSeconds(kStepSeconds);
   }
   if (bar) bar->EndReplay();
   self->_autoPlay = {};

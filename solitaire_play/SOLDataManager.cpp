@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/Log.h"
 #include "shell/GameConfig.h"
 #include "shell/MainMenu.h"
@@ -106,6 +108,7 @@ void SOLDataManager::_InitKey(const std::string& key, double value) {
 
 void SOLDataManager::NewGame() {
   _io.Set(Key::KEY_SOL_DATA_GAME_SAVE, GameSave().ToJson(), true);
+  _io.Set(Key::KEY_SOL_TALON_TURNED, std::string("[]"), true);
   std::string error;
   _GameSave = GameSave::FromJson(_io.GetString(Key::KEY_SOL_DATA_GAME_SAVE), error).value_or(GameSave());
   SetGameSaved(false);
@@ -346,11 +349,21 @@ SOLCompletePosition SOLDataManager::GetCompletePosition(int index) const {
 
 bool SOLDataManager::GetGameSaved() { return _io.GetBool(Key::KEY_SOL_GAME_SAVED, false); }
 
+bool SOLDataManager::GetWinnability() { return _io.GetBool(Key::KEY_SOL_WINNABILITY, true); }
+
+void SOLDataManager::SetWinnability(bool value) { _io.Set(Key::KEY_SOL_WINNABILITY, value, true); }
+
 void SOLDataManager::SetGameSaved(bool isSave) { _io.Set(Key::KEY_SOL_GAME_SAVED, isSave, true); }
 
 bool SOLDataManager::GetFirstTimeToPlay() { return _io.GetBool(Key::KEY_SOL_FIRST_TIME_TO_PLAY, true); }
 
 void SOLDataManager::SetFirstTimeToPlay(bool isFirstTime) { _io.Set(Key::KEY_SOL_FIRST_TIME_TO_PLAY, isFirstTime); }
+
+void SOLDataManager::SetTalonTurned(const std::vector<int>& turned) {
+  _io.Set(Key::KEY_SOL_TALON_TURNED, nlohmann::json(turned).dump(), true);
+}
+
+std::string SOLDataManager::GetTalonTurned() { return _io.GetString(Key::KEY_SOL_TALON_TURNED, "[]"); }
 
 bool SOLDataManager::GetAutoPlay() { return _io.GetBool(Key::KEY_SOL_AUTO_PLAY, false); }
 

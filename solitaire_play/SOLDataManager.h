@@ -51,6 +51,10 @@ class SOLDataManager {
   // The menu's choice of a game: choosing Klondike while a solution replay is pending clears the
   // flag and discards that saved game, so the screen deals afresh at normal speed.
   void OnGameChosen(Game game);
+  // The stock cards turned into the talon, in turning order, kept beside the saved game so that a
+  // resumed game finds its talon as it was left.
+  void SetTalonTurned(const std::vector<int>& turned);
+  std::string GetTalonTurned();
   void NewGame();
   void SetScoreSubmitter(ScoreSubmitter submitter) { _submitScore = std::move(submitter); }
 
@@ -103,6 +107,9 @@ class SOLDataManager {
   SOLColumnStay GetColumn(int index) const;
   SOLCompletePosition GetCompletePosition(int index) const;
   bool GetGameSaved();
+  // The "still winnable?" indicator's switch.
+  bool GetWinnability();
+  void SetWinnability(bool value);
   void SetGameSaved(bool isSave);
   bool GetFirstTimeToPlay();
   void SetFirstTimeToPlay(bool isFirstTime);

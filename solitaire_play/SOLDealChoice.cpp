@@ -9,6 +9,7 @@
 #include "shell/DealNumberPopup.h"
 #include "shell/FlashPage.h"
 #include "shell/PopupManager.h"
+#include "shell/SettingPopupBase.h"
 #include "solitaire_play/SOLDataManager.h"
 #include "solitaire_play/SOLDeckManager.h"
 #include "solitaire_play/SOLGamePlayManager.h"
@@ -29,6 +30,13 @@ void SOLDealChoice::awake() {
   if (DealNumberPopup* popup = object().getComponent<DealNumberPopup>())
     popup->SetDealHandler([this](std::int32_t number, std::string& message) { return PlayNumber(number, message); });
   else eng::log("SOLDealChoice: no deal-number popup on " + object().name());
+}
+
+// The settings switch shows or hides the board's deal number at once.
+void SOLDealChoice::onEnable() { SettingPopupBase::DealNumberShown().subscribe(this, &SOLDealChoice::_OnDealNumberShown); }
+
+void SOLDealChoice::onDisable() {
+  SettingPopupBase::DealNumberShown().unsubscribe(this, &SOLDealChoice::_OnDealNumberShown);
 }
 
 void SOLDealChoice::start() {

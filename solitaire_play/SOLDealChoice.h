@@ -40,11 +40,14 @@ class SOLDealChoice : public eng::Component {
  protected:
   void awake() override;
   void start() override;
+  void onEnable() override;
+  void onDisable() override;
 
  private:
   static eng::Routine _RefreshAfterStart(SOLDealChoice* self);
   void _WrapWinBoard();
   void _ShowOnWinBoard(bool show);
+  void _OnDealNumberShown(bool) { Refresh(); }
 
   std::string _labelPath, _winLabelPath;
   SOLGamePlayManager* _manager = nullptr;

@@ -58,6 +58,38 @@ void SOLDeckUIManager::CreateCards() {
   _CardCount = 0;
   _ListCardAppear.clear();
   _ToggleStock();
+  if (SOLDataManager::Instance().GetGameSaved()) _RestoreTalon();
+}
+
+// The talon of a resumed game as it was left; a stored value that cannot be read or does not
+// match the stock leaves every card in the stock, as before such values were kept.
+void SOLDeckUIManager::_RestoreTalon() {
+  const std::string stored = SOLDataManager::Instance().GetTalonTurned();
+  const nlohmann::json turned = nlohmann::json::parse(stored, nullptr, false);
+  const auto& cards = _SOLGamePlayManager->CardInDeck;
+  bool fits = turned.is_array() && turned.size() <= cards.size();
+  for (std::size_t i = 0; fits && i < turned.size(); ++i) {
+    const std::optional<CORE::Card> card = _SOLGamePlayManager->CardOf(cards[i]);
+    fits = turned[i].is_number_integer() && card && turned[i].get<int>() == card->Index();
+  }
+  if (!fits) {
+    eng::log("SOLDeckUIManager: the stored talon " + stored.substr(0, 80) +
+             " does not match the stock; every card starts in the stock");
+    _StoreTalon();
+    return;
+  }
+  if (turned.empty()) return;
+  _CardCount = static_cast<int>(turned.size());
+  FullFillCardAppear();
+}
+
+void SOLDeckUIManager::_StoreTalon() const {
+  std::vector<int> turned;
+  const auto& cards = _SOLGamePlayManager->CardInDeck;
+  for (int i = 0; i < _CardCount && i < static_cast<int>(cards.size()); ++i)
+    if (const std::optional<CORE::Card> card = _SOLGamePlayManager->CardOf(cards[static_cast<std::size_t>(i)]))
+      turned.push_back(card->Index());
+  SOLDataManager::Instance().SetTalonTurned(turned);
 }
 
 bool SOLDeckUIManager::CheckOutOfRange() {
@@ -91,6 +123,7 @@ void SOLDeckUIManager::DeckPress() {
   UpdateLayerCard();
   if (SOLDataManager::Instance().RulesPlaying() == SOLRules::OneCard) _RulesOneCard();
   else _ThreeCardPress();
+  _StoreTalon();
 }
 
 void SOLDeckUIManager::_ThreeCardPress() {
@@ -167,6 +200,7 @@ void SOLDeckUIManager::FullFillCardAppear() {
   UpdatePositionCard();
   UpdateLayerCard();
   _EnableCard();
+  _StoreTalon();
 }
 
 void SOLDeckUIManager::RemoveCardAppear(eng::SceneObject* obj) {
@@ -176,6 +210,7 @@ void SOLDeckUIManager::RemoveCardAppear(eng::SceneObject* obj) {
   _ToggleStock();
   --_CardCount;
   _EnableCard();
+  _StoreTalon();
 }
 
 void SOLDeckUIManager::AddCardAppear(eng::SceneObject* obj) {
@@ -185,12 +220,14 @@ void SOLDeckUIManager::AddCardAppear(eng::SceneObject* obj) {
   _ToggleStock();
   ++_CardCount;
   _EnableCard();
+  _StoreTalon();
 }
 
 void SOLDeckUIManager::UndoDeckPress(int cardCount) {
   if (SOLDataManager::Instance().RulesPlaying() == SOLRules::OneCard) _UndoDeckPressRuleOne(cardCount);
   else _UndoDeckPressRulesThree(cardCount);
   UpdateLayerCard();
+  _StoreTalon();
 }
 
 // A press was a recycle when nothing is turned now and it was made with (nearly) every card turned.

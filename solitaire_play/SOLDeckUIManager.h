@@ -15,7 +15,8 @@ class SOLGamePlayManager;
 // The stock and the talon. The stock and talon cards are one list, SOLGamePlayManager::CardInDeck;
 // the first _CardCount of them have been turned. A press on the stock turns one card (draw one)
 // or three (draw three), a press on the empty stock recycles the talon and counts a pass; the
-// last three turned cards are shown fanned and only the top one takes input.
+// last three turned cards are shown fanned and only the top one takes input. Which cards are
+// turned is stored beside the saved game and restored when the game is resumed.
 // Params: "deckButton" (default "Deck/DeckButton"), "boardDeckImage" ("Deck/BoardDeckImage"),
 // "parent" ("Deck"), paths below the controller's object.
 class SOLDeckUIManager : public eng::Component {
@@ -62,6 +63,8 @@ class SOLDeckUIManager : public eng::Component {
   bool _UndoneRecycle(int cardCount) const;
   void _ShowAfterUndo();
   bool _CardFits(const CORE::Card& card) const;
+  void _RestoreTalon();
+  void _StoreTalon() const;
 
   std::string _deckButtonPath, _boardDeckImagePath, _parentPath;
   eng::SceneObject* _DeckButton = nullptr;

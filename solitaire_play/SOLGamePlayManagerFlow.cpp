@@ -14,6 +14,7 @@
 #include "solitaire_play/SOLFlipCard.h"
 #include "solitaire_play/SOLGameLogic.h"
 #include "solitaire_play/SOLHint.h"
+#include "solitaire_play/SOLMenu.h"
 #include "solitaire_play/SOLGamePlayManager.h"
 #include "solitaire_play/SOLRuleSet.h"
 #include "solitaire_play/SOLScore.h"
@@ -347,6 +348,12 @@ bool SOLGamePlayManager::CheckWin() {
 void SOLGamePlayManager::BackButton() {
   PopupManager* popups = PopupManager::Instance();
   if (!popups || !popups->ContainPopupShowing()) {
+    // The side menu out is the topmost thing: the back key closes it and nothing more.
+    if (SOLMenu* menu = engine().findComponent<SOLMenu>(); menu && menu->IsSlide) {
+      PlayEffect(Sound::ButtonClick);
+      menu->MenuButton();
+      return;
+    }
     if (Hooks.ShowExit) Hooks.ShowExit();
     else _LeaveToMenu();
     return;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ControllerRegistry.h"
 #include "solitaire_play/SOLAutoDone.h"
+#include "solitaire_play/SOLWinnability.h"
 #include "solitaire_play/SOLAutoPlay.h"
 #include "solitaire_play/SOLDealCard.h"
 #include "solitaire_play/SOLDealChoice.h"
@@ -29,6 +30,7 @@ void SOLScreenRegistry::Register(eng::ControllerRegistry& registry) {
   registry.add<SOLDragDropCard>("SOLDragDropCard");
   registry.add<SOLHint>("SOLHint");
   registry.add<SOLAutoDone>("SOLAutoDone");
+  registry.add<SOLWinnability>("SOLWinnability");
   registry.add<SOLAutoPlay>("SOLAutoPlay");
   registry.add<SOLOutOfMove>("SOLOutOfMove");
   registry.add<SOLPaneBot>("SOLPaneBot");

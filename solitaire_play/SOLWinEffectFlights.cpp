@@ -15,9 +15,13 @@ eng::Routine SOLWinEffect::_Effect(SOLWinEffect* self, SOLEffect effect, int sco
     co_await eng::waitSeconds(kCardGap);
   }
   co_await eng::waitSeconds(timeEachObject);
+  // The board under the dialog shows what the celebration left: the square's cards home, the
+  // other shapes' cards gone (the circle's pile on the stock is no place for a won game).
   if (effect == SOLEffect::Circle) {
-    for (std::size_t i = 0; i < self->_listGO.size(); ++i)
+    for (std::size_t i = 0; i < self->_listGO.size(); ++i) {
       self->_listGO[i]->setDrawOrder(self->_listGO[i]->drawOrder() + static_cast<int>(i));
+      self->_listGO[i]->setActive(false);
+    }
   }
   self->_effectRoutine = {};
   self->_cardRoutines.clear();
@@ -54,7 +58,8 @@ eng::Routine SOLWinEffect::_PathFlight(SOLWinEffect* self, std::size_t index) {
   self->count += 1;
 }
 
-// Round the shape, then back onto its foundation, where it stays.
+// Round the shape, then back onto its foundation, where it stays; the cards cloned first (the
+// kings) end on top, so that the foundations show a won game.
 eng::Routine SOLWinEffect::_OutAndBackFlight(SOLWinEffect* self, std::size_t index) {
   eng::SceneObject& clone = *self->_listGO[index];
   const float back = timeEachObject / (self->sizePoint + 1.0f);
@@ -64,7 +69,7 @@ eng::Routine SOLWinEffect::_OutAndBackFlight(SOLWinEffect* self, std::size_t ind
   self->_FlyPath(clone, timeEachObject - back);
   co_await eng::waitSeconds(timeEachObject - back);
   self->engine().tweens().moveWorld(clone, self->_Foundation(index), back);
-  clone.setDrawOrder(static_cast<int>(index) + 450);
+  clone.setDrawOrder(450 + static_cast<int>(kCardCount - 1 - index));
   co_await eng::waitSeconds(back);
 }
 

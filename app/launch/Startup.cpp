@@ -1,5 +1,6 @@
 #include "app/launch/Startup.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "app/launch/ControllerCatalogue.h"
@@ -15,6 +16,11 @@
 namespace app {
 
 bool Startup::installPlatform(const AppOptions& options) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(options.dataFolder, ec)) {
+    eng::log("Cardolia cannot start: there is no data folder " + options.dataFolder + " (--data DIR names one)");
+    return false;
+  }
   auto files = std::make_shared<eng::LocalFileSystem>(options.dataFolder, options.writableFolder);
   if (!files->createDirectories(options.writableFolder)) {
     eng::log("Cardolia cannot start: the writable folder " + options.writableFolder + " cannot be made");

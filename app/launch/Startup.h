@@ -18,7 +18,8 @@ class Startup {
 
   // Installs the local file system over the two folders, the SQLite preference store in the
   // writable folder (created when missing), the --web-service address and the local leaderboard
-  // and reminder services. False, with a log line, when that folder cannot be made.
+  // and reminder services. False, with a log line, when the data folder is missing or the
+  // writable folder cannot be made.
   static bool installPlatform(const AppOptions& options);
   // Registers the controllers, attaches the local services to the engine, registers the splash
   // scene (a plain document in the data folder) and loads the splash. False, with a log line,

@@ -10,9 +10,11 @@ public:
     static constexpr int kHeight = 440;
 
     void paint(Canvas& canvas) const;
+    // The fan of cards alone, centred on x = kWidth / 2 from about y = 40 to y = 300 (the app
+    // icon draws it too).
+    void paintFan(cairo_t* cr) const;
 
 private:
-    void paintFan(cairo_t* cr) const;
     void paintTitle(cairo_t* cr) const;
 };
 

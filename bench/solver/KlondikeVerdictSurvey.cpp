@@ -24,6 +24,7 @@ struct Row {
   KlondikeVerdict verdict = KlondikeVerdict::Unknown;
   KlondikeVerdict plain = KlondikeVerdict::Unknown;
   int steps = 0;
+  bool shortest = false;
   std::int64_t expansions = 0;
   double seconds = 0;
 };
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
       r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       r.verdict = a.verdict;
       r.steps = a.steps;
+      r.shortest = a.shortestProven;
       r.expansions = a.expansions;
       if (plainBoards > 0) r.plain = KlondikePlainSearch(limits.wholeRunsOnly).solve(position, plainBoards);
     }
@@ -76,7 +78,7 @@ int main(int argc, char** argv) {
   for (int t = 0; t < threads; ++t) pool.emplace_back(work);
   for (auto& t : pool) t.join();
 
-  int solved = 0, lost = 0, unknown = 0, bothDecided = 0, disagree = 0;
+  int solved = 0, lost = 0, unknown = 0, bothDecided = 0, disagree = 0, shortest = 0;
   double seconds = 0;
   std::int64_t expansions = 0;
   std::vector<int> steps;
@@ -89,6 +91,7 @@ int main(int argc, char** argv) {
     seconds += r.seconds;
     expansions += r.expansions;
     if (r.verdict == KlondikeVerdict::Solved) steps.push_back(r.steps);
+    shortest += r.shortest;
     if (r.verdict != KlondikeVerdict::Unknown && r.plain != KlondikeVerdict::Unknown) {
       ++bothDecided;
       disagree += r.verdict != r.plain;
@@ -104,6 +107,7 @@ int main(int argc, char** argv) {
   std::printf("# steps mean %.1f median %d; %.2f solved deals per second per core; %.0f expansions per deal, %.0f per second\n",
               steps.empty() ? 0 : mean / static_cast<double>(steps.size()), steps.empty() ? 0 : steps[steps.size() / 2],
               solved / seconds, static_cast<double>(expansions) / n, static_cast<double>(expansions) / seconds);
+  std::printf("# %d lines shown to be the shortest under the rules\n", shortest);
   if (plainBoards > 0) std::printf("# plain search: %d decided by both, %d disagree\n", bothDecided, disagree);
   return disagree == 0 ? 0 : 1;
 }

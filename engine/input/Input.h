@@ -35,7 +35,10 @@ class Input {
   bool backPressed() const { return backPressed_; }
   // True in every frame from the one in which the back key went down up to the one in which
   // it came up, so a key held down can repeat its action.
-  bool backHeld() const { return backHeld_; }
+  // A key held across a scene change is not seen held in the new scene for holdOff seconds, so
+  // that the press that changed the scene does not also act in the next one.
+  bool backHeld() const { return backHeld_ && backHoldOff_ <= 0.0f; }
+  void holdOffBack(float seconds) { backHoldOff_ = seconds; }
   // The text typed and the editing keys pressed since the previous frame.
   const std::string& typedText() const { return typed_; }
   bool keyPressed(Key key) const;
@@ -51,8 +54,10 @@ class Input {
 
   // Frame loop side: takes the queued events and resets the per-frame state.
   std::vector<RawEvent> beginFrame();
+  void elapse(float realDt) { backHoldOff_ -= realDt; }
   void notePointer(bool down, Vec2 position) { pointerDown_ = down; pointerPosition_ = position; }
   void noteBackDown() {
+    backHoldOff_ = 0.0f;  // a new press is a new action
     backPressed_ = true;
     backHeld_ = true;
   }
@@ -66,6 +71,7 @@ class Input {
   bool backPressed_ = false;
   bool backHeld_ = false;
   bool backReleased_ = false;
+  float backHoldOff_ = 0.0f;
   bool pointerDown_ = false;
   Vec2 pointerPosition_;
   float dragThreshold_ = 10.0f;

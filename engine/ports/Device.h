@@ -10,7 +10,6 @@ struct PlatformInfo {
   std::string deviceId;
   std::string deviceModel;
   std::string operatingSystem;
-  std::string writableFolder = "user-data";
 };
 
 // The device: its description and the few things the app asks of it.

@@ -77,7 +77,7 @@ bool SdlApp::Impl::open(std::unique_ptr<HttpClient> http) {
   ports.renderer = std::move(renderer);
   ports.audio = std::move(audioPort);
   ports.random = std::make_unique<SeededRandom>(static_cast<std::uint32_t>(SDL_GetTicks()));
-  ports.device = std::make_unique<SdlDevice>(config.info, config.organisation, config.title);
+  ports.device = std::make_unique<SdlDevice>(config.info);
   if (!http) {
     auto offline = std::make_unique<FakeHttpClient>();
     offline->setReachable(false);

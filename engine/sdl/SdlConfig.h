@@ -20,8 +20,6 @@ struct SdlConfig {
   std::string boldFontName = "DejaVuSans-Bold";
   std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   std::string boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-  // Used for the writable folder (SDL's per-user preference path) and the platform info.
-  std::string organisation = "Cardolia";
   PlatformInfo info;
   // Frames per second when vsync is off or unavailable (the offscreen driver).
   int frameRateCap = 60;

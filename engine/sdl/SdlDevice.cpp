@@ -6,15 +6,9 @@
 
 namespace eng::sdl {
 
-SdlDevice::SdlDevice(PlatformInfo info, const std::string& organisation, const std::string& application)
-    : info_(std::move(info)) {
+SdlDevice::SdlDevice(PlatformInfo info) : info_(std::move(info)) {
   info_.operatingSystem = SDL_GetPlatform();
   if (info_.deviceModel.empty()) info_.deviceModel = info_.operatingSystem;
-  if (char* path = SDL_GetPrefPath(organisation.c_str(), application.c_str())) {
-    info_.writableFolder = path;
-    if (!info_.writableFolder.empty() && info_.writableFolder.back() == '/') info_.writableFolder.pop_back();
-    SDL_free(path);
-  }
 }
 
 void SdlDevice::openUrl(const std::string& url) {

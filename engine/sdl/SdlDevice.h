@@ -3,10 +3,11 @@
 
 namespace eng::sdl {
 
-// The device as SDL reports it: platform name, per-user writable folder, browser.
+// The device as SDL reports it: platform name, browser. (The writable folder is the app's to
+// choose: it is the file system's, see AppOptions.)
 class SdlDevice : public Device {
  public:
-  SdlDevice(PlatformInfo info, const std::string& organisation, const std::string& application);
+  explicit SdlDevice(PlatformInfo info);
   const PlatformInfo& info() const override { return info_; }
   void openUrl(const std::string& url) override;
 

@@ -25,6 +25,7 @@ KlondikeAnswer solveKlondikePosition(const KlondikePosition& position, const Klo
     answer.moves = std::move(result.moves);
     answer.actions = toKlondikeActions(deal, answer.moves);
     answer.steps = result.steps;
+    answer.shortestProven = result.shortestProven;
   } else if (result.exhausted && !answer.cancelled) {
     answer.verdict = KlondikeVerdict::Lost;
   }

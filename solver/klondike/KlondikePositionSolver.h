@@ -25,6 +25,7 @@ struct KlondikeAnswer {
   std::vector<KlondikeMove> moves;    // the line, forced home moves included
   std::vector<std::uint8_t> actions;  // the same as the game's action indices, presses spelt out
   int steps = 0;
+  bool shortestProven = false;  // a search showed that no line under the rules is shorter
   std::int64_t expansions = 0;
   bool cancelled = false;
 };

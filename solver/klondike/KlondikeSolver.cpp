@@ -122,7 +122,10 @@ void KlondikeSolver::shortenByBeams(const KlondikeRules& rules, Run& best, int w
       best.steps = beam.steps;
       best.moves = std::move(beam.moves);
     }
-    if (beam.complete) return;  // a wider beam would search the same boards
+    if (beam.complete) {  // a wider beam would search the same boards: no line is shorter
+      best.shortest = true;
+      return;
+    }
   }
 }
 
@@ -169,7 +172,9 @@ KlondikeSolver::Run KlondikeSolver::solveByBeams(const KlondikeRules& rules, std
     BeamResult beam = beam_.search(rules, options_.beamWeights, w, options_.maxSteps + 1, left, expansions);
     if (beam.solved || (beam.complete && !beam.cut)) {
       width = w;
-      return {beam.solved, !beam.solved, beam.steps, std::move(beam.moves)};
+      Run run{beam.solved, !beam.solved, beam.steps, std::move(beam.moves)};
+      run.shortest = beam.solved && beam.complete;
+      return run;
     }
   }
   return {};
@@ -224,6 +229,7 @@ KlondikeSolveResult KlondikeSolver::solve(const KlondikeDeal& deal) {
   result.firstSolutionSteps = best.steps;
   shortenLine(rules, best, width, result.expansions);
   result.solved = true;
+  result.shortestProven = best.shortest;
   result.steps = best.steps;
   result.moves = std::move(best.moves);
   return result;

@@ -58,6 +58,7 @@ struct KlondikeSolveResult {
   std::vector<KlondikeMove> moves;  // every move in order, forced home moves included
   int steps = 0;
   int firstSolutionSteps = 0;
+  bool shortestProven = false;  // no line of the solver's moves is shorter (a complete beam)
   std::int64_t expansions = 0;
 };
 
@@ -74,6 +75,7 @@ class KlondikeSolver {
     int steps = 0;
     std::vector<KlondikeMove> moves;
     bool emptied = false;  // the search ran out of boards (exhausted, unless the bound cut some)
+    bool shortest = false;  // a beam that dropped no board showed no line is shorter
   };
 
   // One search with the given weights, at most `limit` expansions, for solutions shorter

@@ -1,5 +1,6 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -7,9 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -172,6 +175,44 @@ TEST_F(ArtGeneratorTest, SoundsAreNineAudibleUnclippedMonoClips) {
         for (int16_t s : wav.samples) peak = std::max(peak, std::abs(int(s)));
         EXPECT_GT(peak, 6000) << names[i];
         EXPECT_LT(peak, 32000) << names[i];
+    }
+}
+
+// The desktop icon at each size asked for, in an icon theme's layout: square, drawn, clear in the
+// corners outside its rounded tile and opaque in the middle.
+TEST(AppIconTest, EachSizeIsADrawnSquareTile) {
+    const fs::path dir = fs::temp_directory_path() / ("cardolia_icons_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const std::vector<int> sizes = {16, 48, 256};
+    const std::string command = std::string(ARTGEN_PATH) + " --app-icons " + dir.string() + " org.test.Icon 16 48 256";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (int size : sizes) {
+        const std::string side = std::to_string(size);
+        const Png png = decode(dir / (side + "x" + side) / "apps" / "org.test.Icon.png");
+        ASSERT_EQ(png.width, size);
+        ASSERT_EQ(png.height, size);
+        auto alpha = [&](int x, int y) { return png.pixels[y * size + x] >> 24; };
+        for (auto [x, y] : {std::pair{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}}) {
+            EXPECT_EQ(alpha(x, y), 0u) << size << " at " << x << "," << y;
+        }
+        EXPECT_EQ(alpha(size / 2, size / 2), 255u) << size;
+        EXPECT_GT(lumaVariance(png), 200.0) << size;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
+    fs::remove_all(dir);
+}
+
+TEST(AppIconTest, ABadCommandLineIsRefusedAndWritesNothing) {
+    const fs::path dir = fs::temp_directory_path() / ("cardolia_icons_bad_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    for (const std::string& arguments : {std::string("--app-icons"), std::string("--app-icons DIR name"),
+                                         std::string("--app-icons DIR name 0"), std::string("--app-icons DIR name 32x"),
+                                         std::string("--app-icons DIR name 32 4096"), std::string("DIR extra")}) {
+        std::string command = std::string(ARTGEN_PATH) + " " + arguments + " 2>/dev/null";
+        if (const auto at = command.find("DIR"); at != std::string::npos) command.replace(at, 3, dir.string());
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << arguments;
+        EXPECT_FALSE(fs::exists(dir)) << arguments;
     }
 }
 

@@ -46,6 +46,31 @@ int clockSeconds(const std::string& clock) {
   return colon == std::string::npos ? -1 : std::stoi(clock.substr(0, colon)) * 60 + std::stoi(clock.substr(colon + 1));
 }
 
+// The deck cards shown face up: the talon.
+std::vector<std::string> talon(const KlondikeBoard& board) {
+  std::vector<std::string> names;
+  for (const std::string& name : board.deckNames())
+    if (const CardView* card = board.find(name); card && card->visible && card->faceUp()) names.push_back(name);
+  return names;
+}
+
+// The header and the stock lie inside the window, and the panel across it (in landscape the
+// panel slides below the bottom edge while it is not wanted).
+void expectInsideWindow(const json& state) {
+  const double width = state["screen"][0].get<double>(), height = state["screen"][1].get<double>();
+  for (const char* part : {"/Header", "/Deck/DeckButton", "/PaneBot"}) {
+    const json* object = AppSession::findObject(state, kRoot + part);
+    ASSERT_NE(object, nullptr) << part;
+    if (!(*object)["visible"].get<bool>()) continue;
+    const auto r = (*object)["rect"].get<std::vector<double>>();
+    EXPECT_GE(r[0], -0.5) << part << " in " << width << "x" << height;
+    EXPECT_LE(r[0] + r[2], width + 0.5) << part << " in " << width << "x" << height;
+    if (std::string(part) == "/PaneBot") continue;
+    EXPECT_GE(r[1], -0.5) << part;
+    EXPECT_LE(r[1] + r[3], height + 0.5) << part;
+  }
+}
+
 class KlondikeResumeTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -109,10 +134,11 @@ class KlondikeResumeTest : public ::testing::Test {
   fs::path work_;
 };
 
+// The window is turned to landscape during the game and back, and the game plays on in each.
 TEST_F(KlondikeResumeTest, MovesStockPressesAndScoreSurviveARestart) {
   std::vector<std::string> dealtDeck;
   std::map<std::string, Seen> played;
-  std::vector<std::string> playedDeck;
+  std::vector<std::string> playedDeck, playedTalon;
   std::string score, moves, clock;
   {
     AppSession app(work_, 720, 1280);
@@ -123,7 +149,20 @@ TEST_F(KlondikeResumeTest, MovesStockPressesAndScoreSurviveARestart) {
     ASSERT_EQ(dealtDeck.size(), 24u);
 
     int cardMoves = 0, stockPresses = 0;
-    for (int action = 0; action < 80 && (cardMoves < 3 || stockPresses < 1); ++action) {
+    bool turned = false;
+    for (int action = 0; action < 80 && (cardMoves < 3 || stockPresses < 2); ++action) {
+      if (!turned && cardMoves + stockPresses >= 2) {
+        turned = true;
+        app.send({{"cmd", "resize"}, {"width", 1280}, {"height", 720}});
+        app.send(kSettle);
+        expectInsideWindow(app.state());
+        app.send({{"cmd", "resize"}, {"width", 720}, {"height", 1280}});
+        app.send(kSettle);
+        expectInsideWindow(app.state());
+        app.send({{"cmd", "resize"}, {"width", 1280}, {"height", 720}});
+        app.send(kSettle);
+        board = KlondikeBoard(app.state());
+      }
       const auto move = cardMoves < 3 ? board.nextMove() : std::nullopt;
       if (move) {
         play(app, *move);
@@ -138,12 +177,21 @@ TEST_F(KlondikeResumeTest, MovesStockPressesAndScoreSurviveARestart) {
       board = KlondikeBoard(app.state());
     }
     ASSERT_GE(cardMoves, 3);
-    ASSERT_GE(stockPresses, 1);
+    ASSERT_GE(stockPresses, 2);
+    ASSERT_TRUE(turned);
+    expectInsideWindow(app.state());
+    // Back to portrait, where the resumed game is compared.
+    app.send({{"cmd", "resize"}, {"width", 720}, {"height", 1280}});
+    app.send(kSettle);
+    board = KlondikeBoard(app.state());
+    expectInsideWindow(app.state());
 
     clock = waitForTenthSecond(app);
     const json state = app.state();
     played = tableauAndFoundations(board);
     playedDeck = board.deckNames();
+    playedTalon = talon(board);
+    EXPECT_FALSE(playedTalon.empty());
     score = text(state, "Header/Score/Value");
     moves = text(state, "Header/Moves/Value");
     EXPECT_NE(moves, "0");
@@ -166,12 +214,13 @@ TEST_F(KlondikeResumeTest, MovesStockPressesAndScoreSurviveARestart) {
     EXPECT_EQ(it->second.sprite, was.sprite) << name;
     for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(it->second.rect[i], was.rect[i], 0.5) << name << " rect " << i;
   }
-  // Turned cards are not kept: the resumed stock holds the cards left, in the order they were dealt.
+  // The stock and talon hold the cards left, in the order they were dealt, the talon as it was.
   std::vector<std::string> left;
   std::copy_if(dealtDeck.begin(), dealtDeck.end(), std::back_inserter(left), [&](const std::string& name) {
     return std::find(playedDeck.begin(), playedDeck.end(), name) != playedDeck.end();
   });
   EXPECT_EQ(board.deckNames(), left);
+  EXPECT_EQ(talon(board), playedTalon);
   EXPECT_EQ(text(state, "Header/Score/Value"), score);
   EXPECT_EQ(text(state, "Header/Moves/Value"), moves);
   const int resumedClock = clockSeconds(text(state, "Header/Time/Value"));

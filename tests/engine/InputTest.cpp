@@ -241,3 +241,37 @@ TEST(View, OrientationAndMatchModes) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a text field reads in each frame: the text typed and the editing keys.
+TEST_F(InputTest, TypedTextAndEditingKeysAreSeenInTheNextFrameOnly) {
+  struct Frame {
+    std::string text;
+    bool backspace, enter;
+    bool operator==(const Frame&) const = default;
+  };
+  std::vector<Frame> seen;
+  class KeyPoll : public eng::Component {
+   public:
+    explicit KeyPoll(std::vector<Frame>* seen) : seen_(seen) {}
+    void update() override {
+      const eng::Input& input = engine().input();
+      seen_->push_back({input.typedText(), input.keyPressed(eng::Input::Key::Backspace),
+                        input.keyPressed(eng::Input::Key::Enter)});
+    }
+    std::vector<Frame>* seen_;
+  };
+  engine.createObject("field").addComponent<KeyPoll>(&seen);
+  driver.step(0.016f);
+  engine.input().typeText("12");
+  engine.input().typeText("3");
+  engine.input().pressKey(eng::Input::Key::Backspace);
+  driver.step(0.016f);
+  engine.input().pressKey(eng::Input::Key::Enter);
+  driver.step(0.016f);
+  driver.step(0.016f);
+  EXPECT_EQ(seen, (std::vector<Frame>{{"", false, false}, {"123", true, false}, {"", false, true}, {"", false, false}}));
+}
+
+}  // namespace

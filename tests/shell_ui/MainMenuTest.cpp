@@ -186,6 +186,40 @@ TEST_F(MainMenuTest, BackOpensTheExitPopupAndASecondPressWithinTheLockDoesNothin
   EXPECT_EQ(Clicks(), 2);
 }
 
+// A game screen whose back key leaves for the menu at once.
+class LeaveOnBack : public eng::Component {
+ protected:
+  void update() override {
+    if (engine().input().backHeld()) engine().loadScene("MainMenu");
+  }
+};
+
+// The press that left a screen does not act in the menu too: a key held across the change goes
+// unseen there for the quarter second between two back actions, then repeats as usual.
+struct HeldAcrossCase {
+  float seconds;
+  bool exitOpen;
+};
+
+class MainMenuHeldAcross : public MainMenuTest, public ::testing::WithParamInterface<HeldAcrossCase> {};
+
+TEST_P(MainMenuHeldAcross, ABackPressThatLeftAScreenDoesNotActInTheMenu) {
+  const HeldAcrossCase& c = GetParam();
+  Engine().scenes().add("LeavingScreen", [](eng::Engine& e) { e.createObject("Board").addComponent<LeaveOnBack>(); });
+  Engine().loadScene("LeavingScreen");
+  driver.step(1.0f / 60);
+  Engine().input().backDown();
+  driver.advance(c.seconds);
+  Engine().input().backUp();
+  driver.advance(1.0);
+  EXPECT_EQ(Engine().sceneName(), "MainMenu");
+  EXPECT_EQ(IsOpen("ExitPopup"), c.exitOpen) << "held " << c.seconds << " s";
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, MainMenuHeldAcross,
+                         ::testing::Values(HeldAcrossCase{0.05f, false}, HeldAcrossCase{0.12f, false},
+                                           HeldAcrossCase{0.2f, false}, HeldAcrossCase{0.4f, true}));
+
 TEST_F(MainMenuTest, HoldingBackRepeatsItEveryQuarterSecond) {
   OpenMenu();
   // Held for 0.3 s the key acts at once and again at 0.25 s: the exit popup opens, then closes.

@@ -43,6 +43,7 @@ bool ShellScene::ResetSettings() {
   data.SetSound(true);
   data.SetBackGround(0);
   data.SetCardBack(0);
+  data.SetShowDealNumber(true);
   data.SetGame(Game::SOLITAIRE);
   return true;
 }

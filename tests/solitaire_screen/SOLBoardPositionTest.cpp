@@ -25,34 +25,37 @@ class SOLBoardPositionTest : public SOLScreenTest {
   }
 };
 
-TEST_F(SOLBoardPositionTest, ALibraryDealOnTheScreenReadsAsAWinnablePositionBeforeAndAfterStockPresses) {
-  for (SOLRules rules : {SOLRules::OneCard, SOLRules::ThreeCard}) {
-    ASSERT_TRUE(UseShippedLibrary());
-    MakeData(rules);
-    Launch(rules);
-    Settle();
-    dealgen::KlondikePosition start = Read();
-    EXPECT_EQ(start.draw, rules == SOLRules::OneCard ? 1 : 3);
-    EXPECT_EQ(start.stock.size(), 24u);
-    EXPECT_TRUE(start.talon.empty());
-    for (int c = 0; c < 7; ++c) {
-      EXPECT_EQ(start.faceDown[c].size(), static_cast<std::size_t>(c));
-      EXPECT_EQ(start.faceUp[c].size(), 1u);
-    }
-    EXPECT_EQ(Solve(start), PLAY::Winnable::Yes);
+class SOLBoardPositionRuleTest : public SOLBoardPositionTest, public ::testing::WithParamInterface<SOLRules> {};
 
-    PressStock();
-    PressStock();
-    const dealgen::KlondikePosition pressed = Read();
-    EXPECT_EQ(pressed.talon.size(), static_cast<std::size_t>(DeckUI().GetCardCount()));
-    EXPECT_EQ(pressed.talon.size() + pressed.stock.size(), 24u);
-    // The talon is the start of the stock's turning order.
-    EXPECT_TRUE(std::equal(pressed.talon.begin(), pressed.talon.end(), start.stock.begin()));
-    EXPECT_NE(PositionFingerprint(pressed), PositionFingerprint(start));
-    EXPECT_EQ(PositionFingerprint(Read()), PositionFingerprint(pressed));
-    EXPECT_EQ(Solve(pressed), PLAY::Winnable::Yes);
+TEST_P(SOLBoardPositionRuleTest, ALibraryDealOnTheScreenReadsAsAWinnablePositionBeforeAndAfterStockPresses) {
+  const SOLRules rules = GetParam();
+  ASSERT_TRUE(UseShippedLibrary());
+  Launch(rules);
+  Settle();
+  dealgen::KlondikePosition start = Read();
+  EXPECT_EQ(start.draw, rules == SOLRules::OneCard ? 1 : 3);
+  EXPECT_EQ(start.stock.size(), 24u);
+  EXPECT_TRUE(start.talon.empty());
+  for (int c = 0; c < 7; ++c) {
+    EXPECT_EQ(start.faceDown[c].size(), static_cast<std::size_t>(c));
+    EXPECT_EQ(start.faceUp[c].size(), 1u);
   }
+  EXPECT_EQ(Solve(start), PLAY::Winnable::Yes);
+
+  PressStock();
+  PressStock();
+  const dealgen::KlondikePosition pressed = Read();
+  EXPECT_EQ(pressed.talon.size(), static_cast<std::size_t>(DeckUI().GetCardCount()));
+  EXPECT_EQ(pressed.talon.size() + pressed.stock.size(), 24u);
+  // The talon is the start of the stock's turning order.
+  EXPECT_TRUE(std::equal(pressed.talon.begin(), pressed.talon.end(), start.stock.begin()));
+  EXPECT_NE(PositionFingerprint(pressed), PositionFingerprint(start));
+  EXPECT_EQ(PositionFingerprint(Read()), PositionFingerprint(pressed));
+  EXPECT_EQ(Solve(pressed), PLAY::Winnable::Yes);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rules, SOLBoardPositionRuleTest, ::testing::Values(SOLRules::OneCard, SOLRules::ThreeCard),
+                         [](const auto& info) { return info.param == SOLRules::OneCard ? "DrawOne" : "DrawThree"; });
 
 // The kings in the stock can go home, but the spades are black on black, the ace and the king of
 // spades lie face down, and no red queen finds a black king: nothing else ever moves. (A full

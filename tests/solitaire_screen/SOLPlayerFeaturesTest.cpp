@@ -1,4 +1,5 @@
 #include "engine/headless/HeadlessDriver.h"
+#include "shell/DataGameManager.h"
 #include "shell/DealNumberPopup.h"
 #include "shell/StatisticsPopup.h"
 #include "solitaire/SOLDeck.h"
@@ -15,6 +16,8 @@ constexpr RuleSet D3 = RuleSet::KlondikeDrawThree;
 // the test library (ten files of two deals per rule).
 class SOLPlayerFeaturesTest : public SOLFeatureTest {
  protected:
+  void SetUp() override { DataGameManager::Instance().SetShowDealNumber(true); }
+  void TearDown() override { DataGameManager::Instance().SetShowDealNumber(true); }
   RuleStatistics Stats(RuleSet rules) const { return Data().Statistics().Get(rules); }
   void MenuEntry(const char* entry) {
     driver->tap(*Manager().object().find("PaneBot/Menu"));
@@ -209,6 +212,24 @@ TEST_F(SOLPlayerFeaturesTest, TheMenuOpensTheStatisticsOnThePageOfTheRuleInPlay)
   EXPECT_EQ(popup.Page(), D3);
   EXPECT_EQ(popup.ValueOf("Played"), "1");
   EXPECT_EQ(popup.ValueOf("Won"), "0");
+}
+
+TEST_F(SOLPlayerFeaturesTest, TheSettingsSwitchShowsAndHidesTheDealNumber) {
+  Launch(SOLRules::OneCard, 4);
+  ASSERT_EQ(Label(), "Deal 120000");
+  MenuEntry("Settings");
+  eng::SceneObject* panel = Engine().find("MainCanvas/Solitaire/SOLPopups/SettingPopup/Window/Panel");
+  ASSERT_NE(panel, nullptr);
+  driver->tap(*panel->find("DealNumberOff"));
+  EXPECT_FALSE(DataGameManager::Instance().GetShowDealNumber());
+  EXPECT_EQ(Label(), "");
+  Relaunch();  // a new screen reads the switch
+  EXPECT_EQ(Label(), "");
+  MenuEntry("Settings");
+  panel = Engine().find("MainCanvas/Solitaire/SOLPopups/SettingPopup/Window/Panel");
+  driver->tap(*panel->find("DealNumberOn"));
+  EXPECT_TRUE(DataGameManager::Instance().GetShowDealNumber());
+  EXPECT_EQ(Label(), "Deal 120000");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "shell/GameConfig.h"
 #include "shell/PopupManager.h"
 #include "solitaire_play/SOLExit.h"
+#include "solitaire_play/SOLMenu.h"
 #include "solitaire_play/SOLRating.h"
 #include "solitaire_play/SOLSetting.h"
 #include "solitaire_play/SOLTheme.h"
@@ -155,6 +156,25 @@ TEST_F(SOLExitTest, BackKeyOpensItAndYesLeavesToTheMenuAtNormalSpeed) {
   EXPECT_FLOAT_EQ(Engine().time().timeScale(), 1.0f);
   EXPECT_FALSE(PopupManager::Instance()->ContainPopupShowing());
   EXPECT_EQ(CountSound("ButtonClick"), 1);
+}
+
+// One back press closes the topmost thing only: the side menu first, then nothing is open and the
+// next press asks to leave.
+TEST_F(SOLExitTest, BackKeyWithTheSideMenuOutClosesOnlyTheMenu) {
+  Launch();
+  SOLMenu& menu = *Engine().findComponent<SOLMenu>();
+  driver->tap(*Manager().object().find("PaneBot/Menu"));
+  Settle(0.5);
+  ASSERT_TRUE(menu.IsSlide);
+  OpenWithBackKey();
+  EXPECT_FALSE(menu.IsSlide);
+  EXPECT_FALSE(Manager().object().find("SideMenuShade")->activeSelf());
+  EXPECT_FALSE(IsOpen(Get<SOLExit>()));
+  EXPECT_FALSE(PopupManager::Instance()->ContainPopupShowing());
+  driver->advance(0.3);
+  OpenWithBackKey();
+  EXPECT_TRUE(IsOpen(Get<SOLExit>()));
+  EXPECT_FALSE(menu.IsSlide);
 }
 
 TEST_F(SOLExitTest, NoOnlyCloses) {

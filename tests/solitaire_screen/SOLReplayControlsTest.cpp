@@ -122,5 +122,34 @@ TEST_F(SOLReplayControlsTest, StepByStepToTheEndWinsWithoutCountingTheWin) {
   EXPECT_EQ(Data().Statistics().Get(RuleSet::KlondikeDrawOne).Won(), 0);
 }
 
+// A shipped deal paused as soon as the replay begins, still being dealt, and stepped to its end
+// in frames of 0.1 s: every step lands as the rules board says, and the deal is won.
+TEST_F(SOLReplayControlsTest, AShippedDealSteppedFromItsStartWins) {
+  if (!UseShippedLibrary()) GTEST_SKIP() << "no shipped library";
+  MakeData(SOLRules::OneCard, 0);
+  const int deals = static_cast<int>(Deck().GetLibraryDeals(SOLRules::OneCard).size());
+  Deck().SetRandom(std::make_unique<FixedRandom>(deals / 3));
+  Data().NewGame();
+  OpenScreen(720, 1280);
+  solutionSteps = Deck().GetStep();
+  OutOfMove().DoExampleSolution();
+  driver->step(kFrame);
+  driver->step(kFrame);
+  ASSERT_TRUE(RunUntil([this] { return Bar().IsShown(); }));
+  Press("Pause");
+  for (int i = 0; i < solutionSteps; ++i) {
+    Press("Step");
+    ASSERT_TRUE(RunUntil([&] { return AutoPlay().StepsPlayed() == i + 1; })) << "step " << i;
+    driver->advance(0.4, kFrame);
+    for (int t = 0; t < kColumnCount; ++t)
+      ASSERT_EQ(Indices(Deck().GetListCardPlaying(static_cast<SOLColumnStay>(t))),
+                Indices(Deck().GetSOLDeck().Pile(static_cast<SOLPileName>(t))))
+          << "column " << t + 1 << " after step " << i;
+  }
+  ASSERT_TRUE(RunUntil([this] { return OutOfMove().IsBoardShown(); }, 30.0));
+  EXPECT_TRUE(Manager().IsWin());
+  EXPECT_EQ(OutOfMove().GetTitle(), "YOU WIN");
+}
+
 }  // namespace
 }  // namespace VOK::SOLITAIRE::test

@@ -119,6 +119,7 @@ void SOLScreenTest::MakeSaved(const Layout& layout) {
   using Key = GameConfig::KEY_GAME_PLAY_SOLITAIRE;
   io->Set(Key::KEY_SOL_DATA_GAME_SAVE, save.ToJson(), true);
   io->Set(Key::KEY_SOL_GAME_SAVED, true, true);
+  io->Set(Key::KEY_SOL_TALON_TURNED, std::string("[]"), true);
   io->Set(Key::KEY_SOL_FIRST_TIME_TO_PLAY, false, true);
   scope = std::make_unique<SOLInstanceScope>(*io);
   Deck().SetRandom(std::make_unique<FixedRandom>(0));

@@ -150,13 +150,13 @@ TEST_F(SOLStockTest, EmptyDeckListIgnoresPresses) {
   EXPECT_EQ(Records(), "");
 }
 
-TEST_F(SOLStockTest, ResumedGameStartsWithTheWholeDeckInTheStock) {
+TEST_F(SOLStockTest, ResumedGameKeepsItsTurnedCards) {
   OpenWithDeck(SOLRules::OneCard, 24);
   for (int i = 0; i < 5; ++i) PressStock();
   Relaunch();
   Settle();
-  EXPECT_EQ(DeckUI().GetCardCount(), 0);
-  EXPECT_TRUE(Fan().empty());
+  EXPECT_EQ(DeckUI().GetCardCount(), 5);
+  EXPECT_EQ(Fan().size(), 3u);
   EXPECT_EQ(Manager().CardInDeck.size(), 24u);
   EXPECT_EQ(Data().GetStepCount(), 5);
   EXPECT_EQ(Records(), "");

@@ -137,13 +137,23 @@ TEST_P(SOLShapeTest, EveryCardFliesTheShapeAndTheDialogFollows) {
   Advance(1.0);
   EXPECT_EQ(Visible(), c.visibleAtEnd ? 52 : 0);
   EXPECT_EQ(dialogs.size(), 1u);
+  for (const auto& [index, card] : Manager().DictCardToObject) EXPECT_FALSE(card->activeSelf());
+  if (!c.visibleAtEnd) return;
+  // The cards left home show a won game: each foundation's topmost card is its king.
+  for (int p = 0; p < kCompleteCount; ++p) {
+    const eng::SceneObject* top = nullptr;
+    for (std::size_t i = static_cast<std::size_t>(p); i < Clones().size(); i += kCompleteCount)
+      if (!top || Clones()[i]->drawOrder() > top->drawOrder()) top = Clones()[i];
+    ASSERT_NE(top, nullptr);
+    EXPECT_NE(top->sprite().find("face_K_"), std::string::npos) << "foundation " << p + 1 << " shows " << top->sprite();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SOLShapeTest,
                          ::testing::Values(ShapeCase{"Star", SOLEffect::Star, false},
                                            ShapeCase{"Heart", SOLEffect::Heart, false},
                                            ShapeCase{"Square", SOLEffect::Square, true},
-                                           ShapeCase{"Circle", SOLEffect::Circle, true}),
+                                           ShapeCase{"Circle", SOLEffect::Circle, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SOLWinEffectTest, SquareCardsComeBackOntoTheFoundationsAndCircleCardsOntoTheStock) {
@@ -252,7 +262,17 @@ INSTANTIATE_TEST_SUITE_P(Screens, SOLOnScreenTest,
                                            ScreenCase{"StarLandscape", SOLEffect::Star, 1280, 720},
                                            ScreenCase{"HeartLandscape", SOLEffect::Heart, 1280, 720},
                                            ScreenCase{"SquareLandscape", SOLEffect::Square, 1280, 720},
-                                           ScreenCase{"CircleLandscape", SOLEffect::Circle, 1280, 720}),
+                                           ScreenCase{"CircleLandscape", SOLEffect::Circle, 1280, 720},
+                                           ScreenCase{"SquareWide", SOLEffect::Square, 1600, 720},
+                                           ScreenCase{"HeartWide", SOLEffect::Heart, 1600, 720},
+                                           ScreenCase{"StarWide", SOLEffect::Star, 1600, 720},
+                                           ScreenCase{"CircleWide", SOLEffect::Circle, 1600, 720},
+                                           ScreenCase{"SquareNearlySquare", SOLEffect::Square, 1000, 900},
+                                           ScreenCase{"HeartNearlySquare", SOLEffect::Heart, 1000, 900},
+                                           ScreenCase{"StarTall", SOLEffect::Star, 600, 1300},
+                                           ScreenCase{"SquareTall", SOLEffect::Square, 600, 1300},
+                                           ScreenCase{"HeartSquare", SOLEffect::Heart, 900, 900},
+                                           ScreenCase{"SquareSquare", SOLEffect::Square, 900, 900}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SOLWinEffectTest, UnknownCelebrationGoesStraightToTheDialog) {

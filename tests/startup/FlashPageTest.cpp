@@ -2,8 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/content/AssetStore.h"
+#include "engine/platform/LocalFileSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ScopedLogCapture.h"
 #include "layout/GameResolutionChange.h"
@@ -54,6 +58,25 @@ TEST_F(FlashPageTest, EverySecondStartReplacesTheCopiesInTheWritableFolder) {
   auto driver = start();
   EXPECT_EQ(eng::Platform::files().readFile(copy), eng::Platform::files().readFile(dataFolder() + "/" + storedName("mainmenu")));
   EXPECT_EQ(FlashPage::SceneMenu, "MenuScene");
+}
+
+// An install into ~/.local makes the installed data folder the default writable folder too: the
+// packages are then used where they are, never removed (here the two are spelled differently).
+TEST_F(FlashPageTest, AWritableFolderThatIsTheDataFolderKeepsThePackages) {
+  writeGoodPackages();
+  std::vector<std::optional<eng::Bytes>> packages;
+  for (const char* name : {"mainmenu", "gameplay", "dupplicate"}) {
+    packages.push_back(eng::Platform::files().readFile(dataFolder() + "/" + storedName(name)));
+    ASSERT_TRUE(packages.back()) << name;
+  }
+  eng::Platform::setFiles(std::make_shared<eng::LocalFileSystem>(dataFolder(), (root_ / "." / "data").string()));
+  auto driver = start();
+  EXPECT_TRUE(FlashPage::LoadError().empty()) << FlashPage::LoadError();
+  EXPECT_EQ(FlashPage::SceneMenu, "MenuScene");
+  int index = 0;
+  for (const char* name : {"mainmenu", "gameplay", "dupplicate"}) {
+    EXPECT_EQ(eng::Platform::files().readFile(dataFolder() + "/" + storedName(name)), packages[index++]) << name;
+  }
 }
 
 struct BrokenStart {

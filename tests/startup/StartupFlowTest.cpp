@@ -7,6 +7,7 @@
 #include "engine/content/AssetStore.h"
 #include "engine/platform/LocalFileSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/ScopedLogCapture.h"
 #include "shell/AllGameController.h"
 #include "shell/DataGameManager.h"
 #include "shell/FlashPage.h"
@@ -37,8 +38,9 @@ class StartupFlowTest : public StartupFixture, public ::testing::WithParamInterf
     eng::SceneObject* built = AllGameController::CurrentInstance()->GamePlaying();
     ASSERT_NE(built, nullptr);
     EXPECT_EQ(built->name(), board);
-    // Back closes an open dialog first; the Klondike board then asks in its exit popup.
-    const std::string exitYes = "MainCanvas/Solitaire/SOLPopups/ExitPopup/Window/Panel/Yes";
+    // Back closes an open dialog first; the board then asks in its exit popup.
+    const std::string exitYes = std::string("MainCanvas/") + board + "/" + (std::string(board) == "Spider" ? "SPI" : "SOL") +
+                                "Popups/ExitPopup/Window/Panel/Yes";
     for (int press = 0; press < 3 && engine.sceneName() != FlashPage::SceneMenu; ++press) {
       driver_->pressBack();
       driver_->advance(0.6);
@@ -93,33 +95,20 @@ TEST_F(StartupPlatformTest, MakesTheWritableFolderAndThePreferenceFileInIt) {
   eng::Platform::useMemoryPrefs();
 }
 
+TEST_F(StartupPlatformTest, AMissingDataFolderStopsTheStartBeforeAnythingIsWritten) {
+  eng::ScopedLogCapture logs;
+  app::AppOptions options;
+  options.dataFolder = (root_ / "no-data").string();
+  options.writableFolder = writableFolder() + "/fresh";
+  EXPECT_FALSE(app::Startup::installPlatform(options));
+  EXPECT_TRUE(logs.contains("there is no data folder " + options.dataFolder)) << logs.lines().size();
+  EXPECT_FALSE(std::filesystem::exists(options.writableFolder));
+}
+
 TEST_F(StartupPlatformTest, AMissingSplashDocumentStopsTheStart) {
   eng::HeadlessDriver driver;
   EXPECT_FALSE(app::Startup::startEngine(driver.engine()));
   EXPECT_FALSE(driver.engine().scenes().has(app::Startup::kSplashScene));
-}
-
-TEST(AppOptionsTest, ReadsTheCommandLine) {
-  const auto options = app::AppOptions::parse({"--automation", "--data", "/d", "--writable", "/w", "--width", "1280",
-                                               "--height", "720"}, "/opt/cardolia/cardolia");
-  EXPECT_TRUE(options.automation);
-  EXPECT_EQ(options.dataFolder, "/d");
-  EXPECT_EQ(options.writableFolder, "/w");
-  EXPECT_EQ(options.width, 1280);
-  EXPECT_EQ(options.height, 720);
-  EXPECT_TRUE(options.error.empty());
-
-  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--width", "12x"}, {"--height", "10"},
-                                               {"--data"}, {"--fullscreen"}}) {
-    EXPECT_FALSE(app::AppOptions::parse(bad, "cardolia").error.empty()) << bad.front();
-  }
-}
-
-TEST(AppOptionsTest, WritableFolderFollowsTheUsersDataHome) {
-  EXPECT_EQ(app::AppOptions::defaultWritableFolder("/x/share", "/home/u"), "/x/share/cardolia");
-  EXPECT_EQ(app::AppOptions::defaultWritableFolder("relative", "/home/u"), "/home/u/.local/share/cardolia");
-  EXPECT_EQ(app::AppOptions::defaultWritableFolder(nullptr, "/home/u"), "/home/u/.local/share/cardolia");
-  EXPECT_EQ(app::AppOptions::defaultWritableFolder(nullptr, nullptr), "user-data");
 }
 
 }  // namespace
