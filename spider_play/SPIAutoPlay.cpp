@@ -3,18 +3,31 @@
 #include "engine/Engine.h"
 #include "engine/routine/Wait.h"
 #include "play/StopRoutines.h"
+#include "shell/ReplayBar.h"
 #include "spider_play/SPIConfig.h"
 #include "spider_play/SPIDataManager.h"
 #include "spider_play/SPIDeckManager.h"
 #include "spider_play/SPIDeckManagerUI.h"
 #include "spider_play/SPIGameLogic.h"
 #include "spider_play/SPIGamePlayManagerUI.h"
+#include "spider_play/SPINewGame.h"
 
 namespace VOK::SPIDER {
 
 void SPIAutoPlay::awake() {
   _SPIGamePlayManagerUI = object().getComponent<SPIGamePlayManagerUI>();
   if (_SPIGamePlayManagerUI) _SPIGamePlayManagerUI->Hooks.AutoPlay = [this] { AutoPlay(true); };
+}
+
+// Leaving the replay deals a fresh one-suit game at normal speed, with the replay flag cleared.
+void SPIAutoPlay::start() {
+  _replayBar = engine().findComponent<ReplayBar>();
+  if (_replayBar) _replayBar->SetLeaveHandler([this] {
+    stopRoutine(_routine);
+    _routine = {};
+    SPIDataManager::Instance().SetAutoPlay(false);
+    if (auto* dialog = engine().findComponent<SPINewGame>()) dialog->ChooseRules(0);
+  });
 }
 
 void SPIAutoPlay::onDisable() {
@@ -29,10 +42,19 @@ void SPIAutoPlay::AutoPlay(bool) {
 
 eng::Routine SPIAutoPlay::_AutoPlay(SPIAutoPlay* self) {
   const int steps = SPIDeckManager::Instance().GetStep();
+  ReplayBar* bar = self->_replayBar;
+  if (bar) bar->Show(true);
   for (self->_step = 0; self->_step < steps; ++self->_step) {
+    if (bar) {
+      while (!bar->MayPlayNext()) co_await eng::nextFrame();
+      bar->BeginStep();
+    }
     const float wait = self->_Step(self->_step);
     co_await eng::waitSeconds(wait);
+    // A step played while paused runs on until what it set going is done.
+    if (bar && bar->Control().IsPaused()) co_await eng::waitSeconds(wait);
   }
+  if (bar) bar->EndReplay();
   self->_routine = {};
 }
 
@@ -43,7 +65,7 @@ float SPIAutoPlay::_Step(int i) {
   SPIPileName from = SPIPileName::Stock;
   SPIPileName to = SPIPileName::Stock;
   deck.DoAction(i, from, to);
-  engine().time().setTimeScale(kTimeScale);
+  if (!_replayBar) engine().time().setTimeScale(kTimeScale);
   if (from == SPIPileName::Stock && to == SPIPileName::Stock) {
     if (ui.DeckUI()) ui.DeckUI()->DeckButton();
     return 1.0f;

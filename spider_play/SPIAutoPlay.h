@@ -2,12 +2,17 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
+namespace VOK {
+class ReplayBar;
+}
+
 namespace VOK::SPIDER {
 
 class SPIGamePlayManagerUI;
 
 // Replays the stored solution of a one-suit library deal step by step at four times normal
-// speed: rows dealt, runs moved (the rules board says which), completed runs left to the model.
+// speed: rows dealt, runs moved (the rules board says which), completed runs left to the model;
+// under the replay bar's controls when the screen has one (pause, step, speed, leave).
 class SPIAutoPlay : public eng::Component {
  public:
   static constexpr float kTimeScale = 4.0f;
@@ -18,6 +23,7 @@ class SPIAutoPlay : public eng::Component {
 
  protected:
   void awake() override;
+  void start() override;
   void onDisable() override;
 
  private:
@@ -26,6 +32,7 @@ class SPIAutoPlay : public eng::Component {
   float _Step(int i);
 
   SPIGamePlayManagerUI* _SPIGamePlayManagerUI = nullptr;
+  ReplayBar* _replayBar = nullptr;
   eng::RoutineHandle _routine;
   int _step = 0;
 };

@@ -1,5 +1,7 @@
 #include "spider_play/SPIDataManager.h"
 
+#include "spider_play/SPIRuleSet.h"
+
 #include <algorithm>
 
 #include "engine/platform/Log.h"
@@ -267,5 +269,9 @@ void SPIDataManager::SetCardBack(std::int32_t index) { _io.Set(Key::KEY_SPI_CARD
 std::int32_t SPIDataManager::GetCardBack() { return _io.GetInt(Key::KEY_SPI_CARD_BACK_INDEX, 0); }
 void SPIDataManager::SetFirstTimeToPlay(bool value) { _io.Set(Key::KEY_SPI_FIRST_TIME_TO_PLAY, value); }
 bool SPIDataManager::GetFirstTimeToPlay() { return _io.GetBool(Key::KEY_SPI_FIRST_TIME_TO_PLAY, false); }
+
+void SPIDataManager::IncreaseStepCount() {
+  if (++_gameSave.step == 1 && !_replaying) _statistics.GameStarted(RuleSetOf(_TypePlaying));
+}
 
 }  // namespace VOK::SPIDER

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/Game.h"
+#include "shell/StatisticsStore.h"
 #include "spider/SPICard.h"
 #include "spider/SPIType.h"
 #include "spider_play/SPIColumn.h"
@@ -65,7 +66,8 @@ class SPIDataManager {
   void ResetTimeCount() { _gameSave.time = 0; }
   std::string GetFormatTime() const;
   static std::string FormatTime(std::uint64_t seconds);
-  void IncreaseStepCount() { ++_gameSave.step; }
+  // The first move of a game makes it a game played.
+  void IncreaseStepCount();
   std::int32_t GetStepCount() const { return _gameSave.step; }
   // Writes the record (flushed).
   void WriteGameSave();
@@ -82,6 +84,11 @@ class SPIDataManager {
   std::int32_t GetHighScore(SPIType type);
 
   // Flags and counters.
+  // The statistics of every rule set, in the same store.
+  StatisticsStore& Statistics() { return _statistics; }
+  // Set by the screen while it replays a solution: its moves count for no statistics.
+  void SetReplaying(bool replaying) { _replaying = replaying; }
+  bool IsReplaying() const { return _replaying; }
   void SetAutoPlay(bool value);
   bool GetAutoPlay();
   // A pending solution replay is dropped when Spider is chosen in the menu: the flag is cleared
@@ -112,6 +119,8 @@ class SPIDataManager {
   const char* _HighScoreKey(SPIType type) const;
 
   CORE::IOManager& _io;
+  StatisticsStore _statistics{_io};
+  bool _replaying = false;
   SPIType _TypePlaying = SPIType::SPIOneSuit;
   SPIGameSave _gameSave;
   SPIScore _score;

@@ -51,6 +51,7 @@ bool SPIDeckManager::_LayOutLibraryDeal(SPIType type, int index) {
 }
 
 bool SPIDeckManager::NewGame(SPIType type) {
+  _data.Statistics().GameAbandoned(kSpiderRuleSets);  // a started game left for a new deal is lost
   _Clear();
   _deck = SPIDeck(type);
   if (const std::vector<std::string>* deals = LibraryDeals(type)) {

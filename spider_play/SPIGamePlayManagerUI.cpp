@@ -170,6 +170,7 @@ void SPIGamePlayManagerUI::start() {
   if (_Card) _Card->setLocalPosition({10000.0f, 10000.0f});
   SPIDataManager& data = SPIDataManager::Instance();
   _autoPlay = data.GetAutoPlay();
+  data.SetReplaying(_autoPlay);
   _model->NewGame();
   if (Hooks.ShowRating) Hooks.ShowRating();
   UpdateScoreCount();

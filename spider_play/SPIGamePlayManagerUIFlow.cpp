@@ -10,6 +10,7 @@
 #include "spider_play/SPIDeckManagerUI.h"
 #include "spider_play/SPIDealCard.h"
 #include "spider_play/SPIGamePlayManagerUI.h"
+#include "spider_play/SPIRuleSet.h"
 
 // The start routine, turning cards, the flights the play model asks for, the win and the clock.
 namespace VOK::SPIDER {
@@ -69,6 +70,8 @@ void SPIGamePlayManagerUI::_FinishSavedWin() {
   if (!data.GetAutoPlay()) {
     data.IncreaseWinCount();
     data.SetHighScore(data.GetTotalScorePlusBonus());
+    data.Statistics().GameWon(RuleSetOf(data.TypePlaying()), static_cast<std::int64_t>(data.GetGameSaveRecord().time),
+                              data.GetStepCount(), data.GetTotalScorePlusBonus());
   }
   data.ClearGameSave();
   data.ResetScore();
@@ -297,6 +300,8 @@ bool SPIGamePlayManagerUI::_CheckWin() {
   if (!_autoPlay) {
     data.IncreaseWinCount();
     data.SetHighScore(score);
+    data.Statistics().GameWon(RuleSetOf(data.TypePlaying()), static_cast<std::int64_t>(data.GetGameSaveRecord().time),
+                              data.GetStepCount(), score);
   }
   data.ClearGameSave();
   data.ResetScore();

@@ -2,8 +2,11 @@
 
 #include "engine/Engine.h"
 #include "play/ScreenLookup.h"
+#include "shell/StatisticsPopup.h"
+#include "spider_play/SPIDataManager.h"
 #include "spider_play/SPIExit.h"
 #include "spider_play/SPIGamePlayManagerUI.h"
+#include "spider_play/SPIRuleSet.h"
 #include "spider_play/SPISetting.h"
 #include "spider_play/SPITheme.h"
 
@@ -19,6 +22,13 @@ void SPIMenu::BindEntries() {
   _BindEntry("rules", "SideMenu/Rules", [this] {
     auto* ui = PLAY::FindScreenController<SPIGamePlayManagerUI>(engine(), "SPIMenu", "Spider play controller");
     if (ui && ui->Hooks.ShowNewGame) ui->Hooks.ShowNewGame("NEW GAME", false);
+  });
+  _BindEntry("statistics", "SideMenu/Statistics", [this] {
+    if (auto* statistics = engine().findComponent<StatisticsPopup>()) {
+      SPIDataManager& data = SPIDataManager::Instance();
+      statistics->SetStore(data.Statistics());
+      statistics->ShowPage(RuleSetOf(data.TypePlaying()));
+    }
   });
   _BindEntry("home", "SideMenu/Home", [this] {
     if (auto* exit = engine().findComponent<SPIExit>()) exit->Show(true);

@@ -121,6 +121,7 @@ void SPINewGame::ChooseRules(int indexRules) {
 
 void SPINewGame::SolutionButton() {
   SPIDataManager& data = SPIDataManager::Instance();
+  data.Statistics().GameClosedWithoutResult(kSpiderRuleSets);  // watching the solution is no loss
   // The replay keeps the suit count: the stored index names a deal of its library.
   data.SetAutoPlay(true);
   data.ClearGameSave();
