@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "solitaire/SOLUtils.h"
 #include "spider/SPILogic.h"
+#include "spider/SPISupply.h"
 
 namespace VOK::SPIDER {
 namespace {
@@ -18,24 +19,6 @@ constexpr int kLongTableaus = 4;  // Tableau1..4 get six cards, the others five
 
 SPIPileName Tableau(int t) { return static_cast<SPIPileName>(t); }
 SPIPileName Foundation(int g) { return static_cast<SPIPileName>(kFirstFoundation + g); }
-
-// The first index of each block of cards making up the supply of a suit count.
-struct SupplyBlock {
-  int first;
-  int count;
-};
-
-std::vector<SupplyBlock> SupplyOf(SPIType type) {
-  switch (type) {
-    case SPIType::SPITwoSuit:
-      return {{0, 52}, {312, 52}};
-    case SPIType::SPIFourSuit:
-      return {{0, 26}, {104, 26}, {208, 26}, {312, 26}};
-    case SPIType::SPIOneSuit:
-    default:
-      return {{0, 104}};
-  }
-}
 
 // Splits at ",", dropping empty parts, into at most maxParts integers; false when a part is no
 // number (values beyond maxParts stay joined to the last part, which then is no number).
@@ -77,9 +60,7 @@ int SPIDeck::Number(SPIPileName pile) {
 SPIDeck::CardList SPIDeck::_Supply(SPIType type) {
   CardList cards;
   cards.reserve(kDealSize);
-  for (const SupplyBlock& block : SupplyOf(type)) {
-    for (int i = 0; i < block.count; ++i) cards.emplace_back(block.first + i);
-  }
+  for (int position = 0; position < SPISupply::kCardCount; ++position) cards.emplace_back(SPISupply::CardAt(type, position));
   return SPIUtils::SPIRandomize(cards);
 }
 

@@ -31,11 +31,9 @@ SPIDeckManager::SPIDeckManager(SPIDataManager& data)
   if (!_library.Load(error)) eng::log("SPIDeckManager: the deal library cannot be read (" + error + ")");
 }
 
-// One suit draws from the library's first set. A suit count with a library of its own would be
-// named here; until then two and four suits are shuffled.
+// Each suit count draws from its own library set; one whose set did not load is shuffled.
 const std::vector<std::string>* SPIDeckManager::LibraryDeals(SPIType type) const {
-  if (type == SPIType::SPIOneSuit && !_library.DeckD1().empty()) return &_library.DeckD1();
-  return nullptr;
+  return _library.HasDeals(type) ? &_library.Deals(type) : nullptr;
 }
 
 void SPIDeckManager::_Clear() {
@@ -45,13 +43,7 @@ void SPIDeckManager::_Clear() {
 }
 
 bool SPIDeckManager::_LayOutLibraryDeal(SPIType type, int index) {
-  const std::vector<std::string>* deals = LibraryDeals(type);
-  if (!deals || index < 0 || index >= static_cast<int>(deals->size())) return false;
-  const std::string& deal = (*deals)[static_cast<std::size_t>(index)];
-  const auto& solutions = _library.DeckD1ToActionD1();
-  const auto solution = solutions.find(deal);
-  if (solution == solutions.end()) return false;
-  if (!_deck.ResetFromClearString(deal, solution->second.first, solution->second.second, type)) return false;
+  if (!_library.LayOutDeal(type, index, _deck)) return false;
   _listCardDeck.assign(_deck.CardsInStock().rbegin(), _deck.CardsInStock().rend());
   for (int c = 0; c < kSPIColumnCount; ++c)
     _listCardPlay[static_cast<std::size_t>(c)] = _deck.Pile(static_cast<SPIPileName>(c));

@@ -37,7 +37,7 @@ eng::Routine SPIGamePlayManagerUI::_StartGame(SPIGamePlayManagerUI* self) {
     if (self->_SPIDealCard) self->_SPIDealCard->ResumeGame();
     self->StartTimeCount();
   } else {
-    if (autoPlay && data.TypePlaying() == SPIType::SPIOneSuit) {
+    if (autoPlay && deck.LibraryDeals(data.TypePlaying())) {
       deck.ResetDeck();
     } else {
       if (autoPlay) data.SetAutoPlay(false);

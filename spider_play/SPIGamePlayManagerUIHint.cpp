@@ -93,7 +93,7 @@ void SPIGamePlayManagerUI::Hint(bool sound) {
         _ShowHighlight(images[static_cast<std::size_t>(index)], true, 1.2f * SPIScaleObject::GetScale(resolution, SPINameUI::Deck1).x);
     }
   } else if (!model.HavePopupOpening && Hooks.ShowNewGame) {
-    Hooks.ShowNewGame("NO MORE MOVE", data.TypePlaying() == SPIType::SPIOneSuit);
+    Hooks.ShowNewGame("NO MORE MOVE", deck.LibraryDeals(data.TypePlaying()) != nullptr);
   }
   UpdateScoreCount();
 }

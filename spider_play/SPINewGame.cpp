@@ -7,6 +7,7 @@
 #include "shell/FlashPage.h"
 #include "shell/PopupManager.h"
 #include "spider_play/SPIDataManager.h"
+#include "spider_play/SPIDeckManager.h"
 #include "spider_play/SPIGamePlayManagerUI.h"
 
 namespace VOK::SPIDER {
@@ -68,7 +69,9 @@ void SPINewGame::Show(bool isShow, const std::string& strNotify, bool Win) {
 
 void SPINewGame::ShowSolution(bool isShow, const std::string& strNotify) {
   Show(isShow, strNotify, false);
-  if (!isShow || SPIDataManager::Instance().TypePlaying() != SPIType::SPIOneSuit || !_solutionButton) return;
+  // Every suit count with a library deal offers its stored solution.
+  if (!isShow || !SPIDeckManager::Instance().LibraryDeals(SPIDataManager::Instance().TypePlaying()) || !_solutionButton)
+    return;
   _solutionButton->setActive(true);
   _solutionButton->setLocalScale(0.5f);
 }
@@ -119,8 +122,8 @@ void SPINewGame::ChooseRules(int indexRules) {
 void SPINewGame::SolutionButton() {
   SPIDataManager& data = SPIDataManager::Instance();
   data.Statistics().GameClosedWithoutResult(kSpiderRuleSets);  // watching the solution is no loss
+  // The replay keeps the suit count: the stored index names a deal of its library.
   data.SetAutoPlay(true);
-  data.SetTypePlaying(SPIType::SPIOneSuit);
   data.ClearGameSave();
   data.SetSaved(false);
   data.ResetScore();

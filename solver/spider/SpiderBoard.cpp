@@ -19,20 +19,26 @@ std::uint64_t mix(std::uint64_t x) {
   return x;
 }
 
+// The compact card of a supply position: its rank, and its suit block above the rank bits.
+std::uint8_t compactCard(std::uint8_t position, int suits) {
+  const int block = static_cast<int>(SpiderBoard::kCards) / suits;
+  return static_cast<std::uint8_t>(position % kRanks | (position / block) << 4);
+}
+
 }  // namespace
 
-SpiderBoard::SpiderBoard(const std::vector<std::uint8_t>& deal) {
+SpiderBoard::SpiderBoard(const std::vector<std::uint8_t>& deal, int suits) {
   std::size_t next = 0;
   for (int c = 0; c < kColumns; ++c) {
     const int count = c < 4 ? 6 : 5;
-    for (int i = 0; i < count; ++i) cards_[c][i] = static_cast<std::uint8_t>(deal[next++] % kRanks);
+    for (int i = 0; i < count; ++i) cards_[c][i] = compactCard(deal[next++], suits);
     size_[c] = static_cast<std::uint8_t>(count);
     down_[c] = static_cast<std::uint8_t>(count - 1);
   }
   // The last card of the deal is the top of the stock, and the top card goes to the first column.
   for (int row = 0; row < kDeals; ++row) {
     for (int c = 0; c < kColumns; ++c) {
-      stock_[row * kColumns + c] = static_cast<std::uint8_t>(deal[103 - row * kColumns - c] % kRanks);
+      stock_[row * kColumns + c] = compactCard(deal[103 - row * kColumns - c], suits);
     }
   }
   for (int c = 0; c < kColumns; ++c) refresh(c);
@@ -59,7 +65,7 @@ void SpiderBoard::legalMoves(std::vector<SpiderMove>& out) const {
   for (int s = 0; s < kColumns; ++s) {
     const int run = run_[s];
     if (run == 0) continue;
-    const int top = cards_[s][size_[s] - 1];
+    const int top = cards_[s][size_[s] - 1] & kRankBits;
     const bool cardsBelowRun = size_[s] > run;
     for (int d = 0; d < kColumns; ++d) {
       if (d == s) continue;
@@ -68,7 +74,7 @@ void SpiderBoard::legalMoves(std::vector<SpiderMove>& out) const {
         if (run > 1) out.push_back(SpiderMove::cards(s, d, 1, true));
         continue;
       }
-      const int count = cards_[d][size_[d] - 1] - top;
+      const int count = (cards_[d][size_[d] - 1] & kRankBits) - top;
       if (count < 1 || count > run || size_[d] + count > kCapacity) continue;
       out.push_back(SpiderMove::cards(s, d, count));
     }
@@ -127,9 +133,16 @@ SpiderBoard::Features SpiderBoard::columnFeatures(int c) const {
   f.empty = size == 0 ? 1 : 0;
   if (size == 0) return f;
   int pieces = 1;
-  for (int i = down + 1; i < size; ++i) pieces += cards_[c][i] + 1 != cards_[c][i - 1] ? 1 : 0;
+  int offSuit = 0;
+  for (int i = down + 1; i < size; ++i) {
+    const int below = cards_[c][i - 1];
+    const int card = cards_[c][i];
+    pieces += card + 1 != below ? 1 : 0;
+    offSuit += card + 1 != below && (card & kRankBits) + 1 == (below & kRankBits) ? 1 : 0;
+  }
   f.segments = static_cast<std::int16_t>(down + pieces);
-  f.kingBase = down == 0 && cards_[c][0] == kKing ? 1 : 0;
+  f.offSuit = static_cast<std::int16_t>(offSuit);
+  f.kingBase = down == 0 && (cards_[c][0] & kRankBits) == kKing ? 1 : 0;
   f.buried = static_cast<std::int16_t>(down > 0 ? size - down : 0);
   return f;
 }
@@ -152,6 +165,7 @@ void SpiderBoard::refresh(int c) {
   totals_.down = static_cast<std::int16_t>(totals_.down + now.down - old.down);
   totals_.empty = static_cast<std::int16_t>(totals_.empty + now.empty - old.empty);
   totals_.buried = static_cast<std::int16_t>(totals_.buried + now.buried - old.buried);
+  totals_.offSuit = static_cast<std::int16_t>(totals_.offSuit + now.offSuit - old.offSuit);
   features_[c] = now;
 }
 
@@ -163,7 +177,8 @@ std::uint64_t SpiderBoard::hash() const {
 
 int SpiderBoard::score(const SpiderWeights& w) const {
   return w.segment * totals_.segments - w.kingBase * totals_.kingBase + w.down * totals_.down -
-         w.empty * totals_.empty + w.buried * totals_.buried + w.dealLeft * dealsLeft_;
+         w.empty * totals_.empty + w.buried * totals_.buried + w.dealLeft * dealsLeft_ +
+         w.offSuit * totals_.offSuit;
 }
 
 }  // namespace dealgen

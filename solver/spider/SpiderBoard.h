@@ -9,9 +9,11 @@
 
 namespace dealgen {
 
-// A one-suit Spider position in compact form for the search. Cards are ranks only (0 = ace ..
-// 12 = king); each column lists its cards bottom first, the face-down ones below the face-up
-// ones. A completed king-to-ace run leaves the table as soon as it forms, as it does on screen.
+// A Spider position of one, two or four suits in compact form for the search. A card is its
+// rank (0 = ace .. 12 = king) in the low four bits and its suit above them, so one card lies in
+// sequence on another of its suit exactly when it is one less; each column lists its cards
+// bottom first, the face-down ones below the face-up ones. A completed king-to-ace run of one
+// suit leaves the table as soon as it forms, as it does on screen.
 class SpiderBoard {
  public:
   static constexpr int kColumns = 10;
@@ -22,8 +24,11 @@ class SpiderBoard {
   // Most moves legalMoves can list: two per column pair, and the deal.
   static constexpr int kMostMoves = kColumns * (kColumns - 1) * 2 + 1;
 
-  // deal: the 104 one-suit card indices in layout order.
-  explicit SpiderBoard(const std::vector<std::uint8_t>& deal);
+  static constexpr int kRankBits = 0x0f;
+
+  // deal: the 104 card positions 0..103 in layout order, each the place of its card in the
+  // suit count's supply (`suits` blocks of equal size, one suit each).
+  explicit SpiderBoard(const std::vector<std::uint8_t>& deal, int suits = 1);
   // Any position checkSpiderPosition accepts; runs already complete on the table stay there
   // until takeCompletedRuns.
   explicit SpiderBoard(const SpiderPosition& position);
@@ -32,7 +37,8 @@ class SpiderBoard {
 
   int size(int c) const { return size_[c]; }
   int down(int c) const { return down_[c]; }
-  int rank(int c, int i) const { return cards_[c][i]; }
+  int rank(int c, int i) const { return cards_[c][i] & kRankBits; }
+  int suit(int c, int i) const { return cards_[c][i] >> 4; }
   int runLength(int c) const { return run_[c]; }
   int dealsLeft() const { return dealsLeft_; }
   int runsDone() const { return done_; }
@@ -59,6 +65,7 @@ class SpiderBoard {
     std::int16_t down = 0;
     std::int16_t empty = 0;
     std::int16_t buried = 0;
+    std::int16_t offSuit = 0;
   };
 
   Features columnFeatures(int c) const;

@@ -30,7 +30,16 @@ struct SpiderSolveReport {
   double seconds = 0;
   int beamWidth = 0;
   int stepsFound = 0;  // steps of the first solution, before shortening
+  bool tooLong = false;  // a line was found, but even shortened none fits 255 steps
 };
+
+// Position budgets by suit count for the library's two- and four-suit deals: about 2 s and
+// 10 s of one core of the build machine.
+constexpr std::uint64_t kSpiderTwoSuitPositions = 8'000'000;
+constexpr std::uint64_t kSpiderFourSuitPositions = 40'000'000;
+
+// The score weights the searches start from for a suit count (1, 2 or 4).
+SpiderWeights spiderWeightsFor(int suits);
 
 // deal: the 104 one-suit card indices in layout order; budgetSeconds: wall-clock budget for this deal.
 std::optional<SpiderSolution> solveSpiderOneSuit(const std::vector<std::uint8_t>& deal, double budgetSeconds);
@@ -44,5 +53,9 @@ std::vector<SpiderMove> shortenSpiderLine(const SpiderBoard& start, const std::v
                                           SearchBudget& budget);
 
 SpiderSolveReport solveSpiderOneSuitReport(const std::vector<std::uint8_t>& deal, const SpiderSolveLimits& limits);
+
+// deal: the 104 supply positions (0..103) of a suit count in layout order (see SpiderBoard);
+// suits: 1, 2 or 4. One suit runs the one-suit passes above.
+SpiderSolveReport solveSpiderReport(const std::vector<std::uint8_t>& deal, int suits, const SpiderSolveLimits& limits);
 
 }  // namespace dealgen

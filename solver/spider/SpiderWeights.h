@@ -13,6 +13,7 @@ struct SpiderWeights {
   int empty = -1;     // bonus per empty column; negative, as each must be filled before a deal
   int buried = 2;     // per face-up card lying over face-down cards
   int dealLeft = 44;  // per row still in the stock
+  int offSuit = 0;    // extra per piece lying on the next rank of another suit (none with one suit)
 };
 
 }  // namespace dealgen

@@ -119,5 +119,41 @@ TEST(LibraryGenerator, SameOptionsGiveTheSameLibraryWhateverTheJobs) {
   }
 }
 
+// Two suits: the same files for one and three threads, and verify accepts them as two-suit
+// records only (read as four-suit deals the stored lines move runs of mixed suits).
+TEST(LibraryGenerator, TwoSuitFilesAreTheSameWhateverTheJobsAndVerify) {
+  testing::useShippedSettings();
+  const fs::path root = fs::temp_directory_path() / ("dealgen_spi_d2_" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  std::vector<std::uint8_t> files[2];
+  for (const int jobs : {1, 3}) {
+    GenerateOptions o;
+    o.rules = RuleSet::SpiderTwoSuits;
+    o.perFile = 1;
+    o.seed = 7;
+    o.jobs = jobs;
+    o.outDir = (root / std::to_string(jobs)).string();
+    ASSERT_TRUE(LibraryGenerator(o).run());
+  }
+  for (int f = 0; f < kLibraryFiles; ++f) {
+    const std::string stored = VOK::SOLITAIRE::DealLibrary::StoredFileName(logicalFileName(RuleSet::SpiderTwoSuits, f));
+    for (int i = 0; i < 2; ++i) {
+      std::ifstream in(root / (i == 0 ? "1" : "3") / "SPIDER" / stored, std::ios::binary);
+      files[i].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_FALSE(files[0].empty()) << f;
+    EXPECT_EQ(files[0], files[1]) << f;
+    const fs::path asFourSuits = root / "1" / "SPIDER" /
+                                 VOK::SOLITAIRE::DealLibrary::StoredFileName(logicalFileName(RuleSet::SpiderFourSuits, f));
+    fs::copy_file(root / "1" / "SPIDER" / stored, asFourSuits);
+  }
+  const VerifyReport twoSuits = LibraryVerifier((root / "1").string(), 1).verify(RuleSet::SpiderTwoSuits);
+  EXPECT_TRUE(twoSuits.problems.empty()) << twoSuits.problems.front();
+  EXPECT_EQ(twoSuits.records, kLibraryFiles);
+  const VerifyReport fourSuits = LibraryVerifier((root / "1").string(), 1).verify(RuleSet::SpiderFourSuits);
+  EXPECT_EQ(fourSuits.problems.size(), static_cast<std::size_t>(kLibraryFiles));
+  fs::remove_all(root);
+}
+
 }  // namespace
 }  // namespace dealgen

@@ -25,7 +25,9 @@ std::string ruleName(const ::testing::TestParamInfo<RuleSet>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RuleSets, ShippedLibrary,
-                         ::testing::Values(RuleSet::KlondikeDrawOne, RuleSet::KlondikeDrawThree, RuleSet::SpiderOneSuit),
+                         // The four-suit Spider files are not built yet (see tools/dealgen/README.md).
+                         ::testing::Values(RuleSet::KlondikeDrawOne, RuleSet::KlondikeDrawThree, RuleSet::SpiderOneSuit,
+                                           RuleSet::SpiderTwoSuits),
                          ruleName);
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "spider/SPIDeck.h"
+#include "spider/SPISupply.h"
 #include "tests/solver/spider/SpiderTestSupport.h"
 #include "tools/dealgen/SpiderRecordCheck.h"
 #include "solver/spider/SpiderSolver.h"
@@ -25,19 +27,37 @@ struct Record {
 
 bool isFoundationStep(std::uint8_t action) { return action < 80; }
 
-const Record& goodRecord() {
-  static const Record record = [] {
-    const auto deal = testDeal(11);
-    const auto solution = solveSpiderOneSuit(deal, 600);
-    return solution ? Record{deal, solution->actions, solution->oneCardSteps} : Record{deal, {}, {}};
-  }();
-  return record;
+Record suitedRecord(int suits) {
+  const auto deal = testDeal(static_cast<std::uint64_t>(suits == 2 ? 12 : 13));
+  SpiderSolveLimits limits;
+  limits.seconds = 600;
+  limits.positions = suits == 2 ? kSpiderTwoSuitPositions : kSpiderFourSuitPositions;
+  limits.weights = spiderWeightsFor(suits);
+  const SpiderSolveReport report = solveSpiderReport(deal, suits, limits);
+  return report.solution ? Record{deal, report.solution->actions, report.solution->oneCardSteps} : Record{deal, {}, {}};
+}
+
+SPIType typeOf(int suits) {
+  return suits == 4 ? SPIType::SPIFourSuit : suits == 2 ? SPIType::SPITwoSuit : SPIType::SPIOneSuit;
+}
+
+// A solver record of a deal that each suit count solves in its first beams.
+const Record& goodRecord(int suits = 1) {
+  static const Record records[3] = {[] {
+                                      const auto deal = testDeal(11);
+                                      const auto solution = solveSpiderOneSuit(deal, 600);
+                                      return solution ? Record{deal, solution->actions, solution->oneCardSteps}
+                                                      : Record{deal, {}, {}};
+                                    }(),
+                                    suitedRecord(2), suitedRecord(4)};
+  return records[suits == 1 ? 0 : suits == 2 ? 1 : 2];
 }
 
 // The first step that moves a run of several cards into an empty column.
-std::size_t firstRunIntoEmptyColumn(const Record& r) {
-  SPIDeck deck(SPIType::SPIOneSuit);
-  deck.ResetFromClearString(recordText(r.deal), recordText(r.actions), recordText(r.steps), SPIType::SPIOneSuit);
+std::size_t firstRunIntoEmptyColumn(const Record& r, int suits) {
+  SPIDeck deck(typeOf(suits));
+  const auto cards = VOK::SPIDER::SPISupply::DealFromPositions(typeOf(suits), recordText(r.deal));
+  deck.ResetFromClearString(cards.value_or(""), recordText(r.actions), recordText(r.steps), typeOf(suits));
   for (int step = 0; step < deck.KnownActionsStepCount(); ++step) {
     const auto [from, to] = deck.KnownActions()[static_cast<std::size_t>(step)];
     if (IsTableau(to) && deck._IsPileEmpty(to) && deck.getOpenCards(from).size() > 1) return static_cast<std::size_t>(step);
@@ -64,66 +84,101 @@ std::size_t firstDealStep(const Record& r) {
 
 struct Tamper {
   const char* name;
-  std::function<void(Record&)> change;
+  std::function<void(Record&, int suits)> change;
   const char* reason;  // a part of the expected error text
 };
 
 const Tamper kTampers[] = {
-    {"last step dropped", [](Record& r) { r.actions.pop_back(); }, "leaves a completed run"},
+    {"last step dropped", [](Record& r, int) { r.actions.pop_back(); }, "leaves a completed run"},
     {"cut after a move that completes nothing",
-     [](Record& r) {
+     [](Record& r, int) {
        std::size_t end = r.actions.size() / 2;
        while (isFoundationStep(r.actions[end])) ++end;
        r.actions.resize(end);
      },
      "does not win"},
-    {"foundation step dropped", [](Record& r) { r.actions.erase(r.actions.begin() + firstFoundationStep(r)); },
+    {"foundation step dropped", [](Record& r, int) { r.actions.erase(r.actions.begin() + firstFoundationStep(r)); },
      "leaves the completed run"},
     {"deal marked as one-card step",
-     [](Record& r) {
+     [](Record& r, int) {
        r.steps.push_back(static_cast<std::uint8_t>(firstDealStep(r)));
        std::sort(r.steps.begin(), r.steps.end());
      },
      "no move into an empty column"},
     {"run into an empty column marked as one-card step",
-     [](Record& r) {
-       const std::size_t step = firstRunIntoEmptyColumn(r);
+     [](Record& r, int suits) {
+       const std::size_t step = firstRunIntoEmptyColumn(r, suits);
        ASSERT_LT(step, r.actions.size());
        r.steps.push_back(static_cast<std::uint8_t>(step));
        std::sort(r.steps.begin(), r.steps.end());
      },
      ""},
-    {"two deal cards swapped", [](Record& r) { std::swap(r.deal[0], r.deal[53]); }, ""},
-    {"deal card repeated", [](Record& r) { r.deal[5] = r.deal[6]; }, "twice"},
-    {"deal card missing", [](Record& r) { r.deal.pop_back(); }, "not 104"},
-    {"card of another suit", [](Record& r) { r.deal[0] = 104; }, "holds 104"},
-    {"action past the table", [](Record& r) { r.actions[0] = 171; }, "holds 171"},
-    {"one-card step past the end", [](Record& r) { r.steps.push_back(static_cast<std::uint8_t>(r.actions.size())); },
+    {"two deal cards swapped", [](Record& r, int) { std::swap(r.deal[0], r.deal[53]); }, ""},
+    {"deal card repeated", [](Record& r, int) { r.deal[5] = r.deal[6]; }, "twice"},
+    {"deal card missing", [](Record& r, int) { r.deal.pop_back(); }, "not 104"},
+    {"card of another suit", [](Record& r, int) { r.deal[0] = 104; }, "holds 104"},
+    {"action past the table", [](Record& r, int) { r.actions[0] = 171; }, "holds 171"},
+    {"one-card step past the end", [](Record& r, int) { r.steps.push_back(static_cast<std::uint8_t>(r.actions.size())); },
      "past the solution"},
-    {"one-card steps out of order", [](Record& r) { r.steps = {5, 3}; }, "increasing"},
-    {"more than 255 steps", [](Record& r) { r.actions.assign(256, 170); }, "more than 255"},
+    {"one-card steps out of order", [](Record& r, int) { r.steps = {5, 3}; }, "increasing"},
+    {"more than 255 steps", [](Record& r, int) { r.actions.assign(256, 170); }, "more than 255"},
+};
+
+// With one suit the two aces are the same card, so these are for the suited records only.
+const Tamper kSuitedTampers[] = {
+    {"aces of two suits swapped",
+     [](Record& r, int suits) {
+       const int otherAce = suits == 2 ? 52 : 26;
+       std::swap(*std::find(r.deal.begin(), r.deal.end(), 0), *std::find(r.deal.begin(), r.deal.end(), otherAce));
+     },
+     ""},
 };
 
 void PrintTo(const Tamper& tamper, std::ostream* os) { *os << tamper.name; }
 
-class SpiderRecordTamperTest : public ::testing::TestWithParam<Tamper> {};
-
 TEST(SpiderRecordCheckTest, SolverRecordIsGood) {
-  const Record& r = goodRecord();
-  EXPECT_EQ(checkSpiderRecord(recordText(r.deal), recordText(r.actions), recordText(r.steps)), std::nullopt);
+  for (const int suits : {1, 2, 4}) {
+    const Record& r = goodRecord(suits);
+    ASSERT_FALSE(r.actions.empty()) << suits << " suits";
+    EXPECT_EQ(checkSpiderRecord(recordText(r.deal), recordText(r.actions), recordText(r.steps), typeOf(suits)),
+              std::nullopt)
+        << suits << " suits";
+  }
 }
+
+// A record read as a deal of more suits moves runs that are no longer of one suit. (Under fewer
+// suits a line may well stay legal: every run of four suits is a run of two.)
+TEST(SpiderRecordCheckTest, ARecordFailsUnderMoreSuits) {
+  const struct {
+    int recordSuits;
+    int checkSuits;
+  } cases[] = {{1, 2}, {1, 4}, {2, 4}};
+  for (const auto& c : cases) {
+    const Record& r = goodRecord(c.recordSuits);
+    EXPECT_TRUE(checkSpiderRecord(recordText(r.deal), recordText(r.actions), recordText(r.steps), typeOf(c.checkSuits))
+                    .has_value())
+        << c.recordSuits << " read as " << c.checkSuits;
+  }
+}
+
+// (tamper, suits)
+class SpiderRecordTamperTest : public ::testing::TestWithParam<std::tuple<Tamper, int>> {};
 
 TEST_P(SpiderRecordTamperTest, TamperedRecordIsNamedBad) {
-  Record r = goodRecord();
+  const auto& [tamper, suits] = GetParam();
+  Record r = goodRecord(suits);
   ASSERT_FALSE(r.actions.empty());
-  GetParam().change(r);
+  tamper.change(r, suits);
   if (HasFatalFailure()) return;
-  const auto error = checkSpiderRecord(recordText(r.deal), recordText(r.actions), recordText(r.steps));
-  ASSERT_TRUE(error.has_value()) << GetParam().name;
-  EXPECT_NE(error->find(GetParam().reason), std::string::npos) << *error;
+  const auto error = checkSpiderRecord(recordText(r.deal), recordText(r.actions), recordText(r.steps), typeOf(suits));
+  ASSERT_TRUE(error.has_value()) << tamper.name;
+  EXPECT_NE(error->find(tamper.reason), std::string::npos) << *error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tampers, SpiderRecordTamperTest, ::testing::ValuesIn(kTampers));
+INSTANTIATE_TEST_SUITE_P(Tampers, SpiderRecordTamperTest,
+                         ::testing::Combine(::testing::ValuesIn(kTampers), ::testing::Values(1, 2, 4)));
+INSTANTIATE_TEST_SUITE_P(SuitedTampers, SpiderRecordTamperTest,
+                         ::testing::Combine(::testing::ValuesIn(kSuitedTampers), ::testing::Values(2, 4)));
 
 TEST(SpiderRecordCheckTest, TextThatIsNotTheLibraryFormIsBad) {
   const Record& r = goodRecord();

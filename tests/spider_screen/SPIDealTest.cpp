@@ -19,7 +19,20 @@ TEST_P(SPIDealTest, OpeningDealLaysOutFiftyFourCardsWithOneFaceUpPerColumn) {
     for (std::size_t p = 0; p < cards.size(); ++p)
       EXPECT_EQ(Data().GetFlipGameSave(cards[p]), p + 1 == cards.size()) << "column " << c << " position " << p;
   }
-  if (GetParam() == SPIType::SPIOneSuit) EXPECT_EQ(Data().GetIndexDeckCanWin(), 3);
+  // One and two suits ship a library, so a new game is library deal 3 of its own set; four
+  // suits have none yet and are shuffled, leaving the stored index alone.
+  if (GetParam() == SPIType::SPIFourSuit) {
+    EXPECT_EQ(Deck().LibraryDeals(GetParam()), nullptr);
+    EXPECT_NE(Data().GetIndexDeckCanWin(), 3);
+    return;
+  }
+  ASSERT_NE(Deck().LibraryDeals(GetParam()), nullptr);
+  EXPECT_EQ(Data().GetIndexDeckCanWin(), 3);
+  SPIDeck expected(GetParam());
+  ASSERT_TRUE(Deck().Library().LayOutDeal(GetParam(), 3, expected));
+  for (int c = 0; c < kSPIColumnCount; ++c) {
+    EXPECT_EQ(Deck().GetCardPlay(ColumnAt(c)), expected.Pile(static_cast<SPIPileName>(c))) << "column " << c;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(SuitCounts, SPIDealTest,

@@ -10,10 +10,10 @@ using Key = GameConfig::KEY_GAME_PLAY_SPIDER;
 
 class SPIReplayTest : public SPIScreenTest {
  protected:
-  // The screen as the solution button leaves it: the replay flag set, one suit, the library deal
-  // stored, no saved game.
-  void OpenReplay(int deal) {
-    MakeData(SPIType::SPIOneSuit, deal);
+  // The screen as the solution button leaves it: the replay flag set, the suit count, the
+  // library deal stored, no saved game.
+  void OpenReplay(int deal, SPIType type = SPIType::SPIOneSuit) {
+    MakeData(type, deal);
     Data().SetIndexDeckCanWin(deal);
     Data().SetAutoPlay(true);
     Data().SetSaved(false);
@@ -51,6 +51,25 @@ TEST_F(SPIReplayTest, TwentyShippedDealsReplayToTheWin) {
     EXPECT_EQ(Data().GetWinCount(), 0);
     EXPECT_EQ(Data().GetHighScore(SPIType::SPIOneSuit), 0);
     EXPECT_FALSE(Data().GetAutoPlay());
+  }
+}
+
+// Shipped two-suit deals replay their stored solutions to the win as well: their moves carry
+// same-suit runs only and each completed run goes home at the next step.
+TEST_F(SPIReplayTest, ShippedSuitedDealsReplayToTheWin) {
+  for (const SPIType type : {SPIType::SPITwoSuit}) {
+    for (int deal = 0; deal < 3; ++deal) {
+      SCOPED_TRACE("suit count " + std::to_string(static_cast<int>(type)) + ", deal " + std::to_string(deal));
+      OpenReplay(deal * 4111, type);
+      ASSERT_GT(Deck().GetStep(), 0);
+      ASSERT_EQ(RunToWin(400.0), "");
+      ASSERT_TRUE(Dialog().IsShown()) << "the replay stopped at step "
+                                      << Engine().findComponent<SPIAutoPlay>()->GetStepIndex() << " of "
+                                      << Deck().GetStep();
+      EXPECT_EQ(Dialog().GetTitle(), "YOU WIN");
+      EXPECT_EQ(Data().GetHighScore(type), 0);
+      EXPECT_EQ(Data().TypePlaying(), type);
+    }
   }
 }
 

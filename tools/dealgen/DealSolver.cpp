@@ -23,6 +23,12 @@ KlondikeSolverOptions klondikeOptions(const SolveBudget& budget, int draw) {
 
 }  // namespace
 
+std::uint64_t spiderDefaultPositions(RuleSet rules) {
+  if (rules == RuleSet::SpiderTwoSuits) return kSpiderTwoSuitPositions;
+  if (rules == RuleSet::SpiderFourSuits) return kSpiderFourSuitPositions;
+  return 6'000'000;
+}
+
 std::string commaText(const std::vector<std::uint8_t>& values) {
   std::string text;
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -64,14 +70,19 @@ void DealSolver::solveKlondike(const std::vector<std::uint8_t>& deal, SolveOutco
 }
 
 void DealSolver::solveSpider(const std::vector<std::uint8_t>& deal, SolveOutcome& out) {
+  const int suits = ruleSetInfo(rules_).suits;
   SpiderSolveLimits limits;
   limits.seconds = budget_.seconds > 0 ? budget_.seconds : 1e9;
-  limits.positions = budget_.spiderPositions;
-  SpiderSolveReport report = solveSpiderOneSuitReport(deal, limits);
+  limits.positions = budget_.spiderPositions > 0 ? budget_.spiderPositions : spiderDefaultPositions(rules_);
+  limits.weights = spiderWeightsFor(suits);
+  SpiderSolveReport report = solveSpiderReport(deal, suits, limits);
+  out.expansions = static_cast<std::int64_t>(report.positions);
+  out.tooLong = report.tooLong;
   if (!report.solution) return;
   out.firstSteps = report.stepsFound;
   LibraryRecord record{deal, report.solution->actions, report.solution->oneCardSteps};
-  if (auto bad = checkSpiderRecord(commaText(record.deal), commaText(record.actions), commaText(record.oneCardSteps))) {
+  if (auto bad = checkSpiderRecord(commaText(record.deal), commaText(record.actions), commaText(record.oneCardSteps),
+                                   spiderType(rules_))) {
     out.rejected = *bad;
     return;
   }

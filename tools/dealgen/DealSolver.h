@@ -16,7 +16,7 @@ struct SolveBudget {
   std::int64_t klondikeExpansions = 0;   // 0: the solver's default for the draw
   std::int64_t klondikeShortening = -1;  // below 0: the solver's default for the draw
   std::int64_t klondikeBeamShortening = -1;  // the same for shortening a beam's line (the rest of the budget)
-  std::uint64_t spiderPositions = 6'000'000;
+  std::uint64_t spiderPositions = 0;  // 0: the rule set's default (spiderDefaultPositions)
   double seconds = 0;
 };
 
@@ -24,6 +24,7 @@ struct SolveOutcome {
   std::optional<LibraryRecord> record;  // a solution that replays to a won rules board
   bool provenUnsolvable = false;        // Klondike: the whole reachable space was searched
   std::string rejected;                 // a solution the rules board refused (a solver bug)
+  bool tooLong = false;                 // Spider: a line was found but none fits 255 steps
   int firstSteps = 0;                   // steps before shortening
   std::int64_t expansions = 0;          // Klondike search expansions spent
   double seconds = 0;
@@ -45,6 +46,9 @@ class DealSolver {
   SolveBudget budget_;
   KlondikeSolver klondike_;
 };
+
+// Positions one Spider deal of the rule set may generate by default.
+std::uint64_t spiderDefaultPositions(RuleSet rules);
 
 // The text form of bytes: decimal values joined by ",".
 std::string commaText(const std::vector<std::uint8_t>& values);

@@ -41,7 +41,7 @@ std::optional<std::vector<Record>> parse(RuleSet rules, const std::vector<std::u
 }
 
 std::optional<std::string> check(RuleSet rules, const Record& r) {
-  if (isSpider(rules)) return checkSpiderRecord(r.deal, r.actions, r.steps);
+  if (isSpider(rules)) return checkSpiderRecord(r.deal, r.actions, r.steps, spiderType(rules));
   auto draw = ruleSetInfo(rules).draw == 1 ? VOK::SOLITAIRE::SOLDrawType::Draw1 : VOK::SOLITAIRE::SOLDrawType::Draw3;
   return checkKlondikeRecord(r.deal, r.actions, draw);
 }

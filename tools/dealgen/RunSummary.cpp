@@ -10,6 +10,7 @@ void RunSummary::add(const SolveOutcome& outcome) {
   busySeconds_ += outcome.seconds;
   expansions_ += outcome.expansions;
   if (!outcome.rejected.empty()) ++rejected_;
+  if (outcome.tooLong) ++tooLong_;
   if (!outcome.record) {
     if (outcome.provenUnsolvable) ++proven_;
     return;
@@ -36,6 +37,7 @@ void RunSummary::print(std::FILE* out, RuleSet rules, double wallSeconds, int jo
   std::fprintf(out, "%s: deals tried %d, solved %d, unsolved within the budget %d (%d proven unsolvable", ruleSetInfo(rules).option,
                tried_, solved_, tried_ - solved_, proven_);
   if (rejected_) std::fprintf(out, ", %d solutions refused by the rules board", rejected_);
+  if (tooLong_) std::fprintf(out, ", %d solved only in lines longer than 255 steps", tooLong_);
   std::fprintf(out, "), solve rate %.1f %%\n", 100 * solveRate());
   double firstMean = solved_ ? static_cast<double>(firstSteps_) / solved_ : 0;
   std::fprintf(out, "%s: steps mean %.1f, median %d, max %d (first found: mean %.1f)\n", ruleSetInfo(rules).option,
@@ -43,8 +45,9 @@ void RunSummary::print(std::FILE* out, RuleSet rules, double wallSeconds, int jo
   std::fprintf(out, "%s: %.2f solved deals per second per core (%.1f s wall clock, %d jobs, %.1f s solver time)\n",
                ruleSetInfo(rules).option, solvedPerCoreSecond(), wallSeconds, jobs, busySeconds_);
   if (expansions_ > 0)
-    std::fprintf(out, "%s: %.0f search expansions per deal, %.0f per second of solver time\n", ruleSetInfo(rules).option,
+    std::fprintf(out, "%s: %.0f %s per deal, %.0f per second of solver time\n", ruleSetInfo(rules).option,
                  tried_ ? static_cast<double>(expansions_) / tried_ : 0.0,
+                 isSpider(rules) ? "generated positions" : "search expansions",
                  busySeconds_ > 0 ? static_cast<double>(expansions_) / busySeconds_ : 0.0);
 }
 

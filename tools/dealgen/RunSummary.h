@@ -26,6 +26,7 @@ class RunSummary {
   int solved_ = 0;
   int proven_ = 0;
   int rejected_ = 0;
+  int tooLong_ = 0;
   double busySeconds_ = 0;
   std::int64_t expansions_ = 0;
   long firstSteps_ = 0;

@@ -10,6 +10,7 @@
 #include "spider/SPILogic.h"
 #include "solver/spider/SpiderSolutionEncoder.h"
 #include "solver/spider/SpiderSolver.h"
+#include "spider/SPISupply.h"
 
 namespace dealgen {
 namespace {
@@ -19,7 +20,7 @@ using VOK::SPIDER::SPILogic;
 using VOK::SPIDER::SPIPileName;
 using VOK::SPIDER::SPIType;
 
-constexpr int kOneSuitCards = 104;
+constexpr int kDealCards = 104;
 constexpr int kLastAction = kSpiderDealAction;
 
 std::string pileText(SPIPileName pile) {
@@ -57,8 +58,8 @@ std::optional<std::string> readList(std::string_view text, const char* what, int
 }
 
 std::optional<std::string> checkDeal(const std::vector<int>& cards) {
-  if (cards.size() != kOneSuitCards) return "the deal holds " + std::to_string(cards.size()) + " cards, not 104";
-  std::bitset<kOneSuitCards> seen;
+  if (cards.size() != kDealCards) return "the deal holds " + std::to_string(cards.size()) + " cards, not 104";
+  std::bitset<kDealCards> seen;
   for (const int c : cards) {
     if (seen.test(static_cast<std::size_t>(c))) return "the deal holds card " + std::to_string(c) + " twice";
     seen.set(static_cast<std::size_t>(c));
@@ -112,18 +113,20 @@ std::optional<std::string> replay(SPIDeck& deck) {
 }  // namespace
 
 std::optional<std::string> checkSpiderRecord(const std::string& dealString, const std::string& actionString,
-                                             const std::string& stepString) {
+                                             const std::string& stepString, SPIType type) {
   std::vector<int> cards;
   std::vector<int> actions;
   std::vector<int> steps;
-  if (auto error = readList(dealString, "the deal", kOneSuitCards - 1, cards)) return error;
+  if (auto error = readList(dealString, "the deal", kDealCards - 1, cards)) return error;
   if (auto error = checkDeal(cards)) return error;
   if (auto error = readList(actionString, "the solution", kLastAction, actions)) return error;
   if (actions.size() > static_cast<std::size_t>(kSpiderMaxSteps)) return "the solution has " + std::to_string(actions.size()) + " steps, more than 255";
   if (auto error = readList(stepString, "the one-card step list", 255, steps)) return error;
   if (auto error = checkSteps(steps, actions.size())) return error;
-  SPIDeck deck(SPIType::SPIOneSuit);
-  if (!deck.ResetFromClearString(dealString, actionString, stepString, SPIType::SPIOneSuit)) return "the rules board refuses the record";
+  const std::optional<std::string> cardsText = VOK::SPIDER::SPISupply::DealFromPositions(type, dealString);
+  if (!cardsText) return "the deal holds a card outside the supply";
+  SPIDeck deck(type);
+  if (!deck.ResetFromClearString(*cardsText, actionString, stepString, type)) return "the rules board refuses the record";
   return replay(deck);
 }
 

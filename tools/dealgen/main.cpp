@@ -13,7 +13,7 @@ using namespace dealgen;
 
 constexpr char kUsage[] =
     "usage:\n"
-    "  dealgen generate --rules sol-d1|sol-d3|spi-d1 [--out data/StreamingAssets] [--files 10] [--per-file 1000]\n"
+    "  dealgen generate --rules sol-d1|sol-d3|spi-d1|spi-d2|spi-d4 [--out data/StreamingAssets] [--files 10] [--per-file 1000]\n"
     "                   [--seed N] [--jobs N] [budget options]\n"
     "  dealgen bench --rules R [--deals 200] [--seed N] [--jobs N] [budget options]\n"
     "  dealgen verify DIR [--rules R] [--per-file N]\n"
@@ -40,7 +40,7 @@ int generate(CommandLine& args, bool bench) {
   args.checkKnown({"rules", "out", "files", "per-file", "seed", "jobs", "deals", "expansions", "shortening", "beam-shortening",
                    "positions", "seconds", "settings"});
   auto rules = parseRuleSet(args.text("rules").value_or(""));
-  if (!rules) return fail("--rules must be sol-d1, sol-d3 or spi-d1");
+  if (!rules) return fail("--rules must be one of " + ruleSetChoices());
   GenerateOptions o;
   o.rules = *rules;
   o.files = static_cast<int>(args.integer("files", kLibraryFiles));
@@ -52,7 +52,7 @@ int generate(CommandLine& args, bool bench) {
   o.budget.klondikeExpansions = args.integer("expansions", 0);
   o.budget.klondikeShortening = args.integer("shortening", -1);
   o.budget.klondikeBeamShortening = args.integer("beam-shortening", -1);
-  o.budget.spiderPositions = static_cast<std::uint64_t>(args.integer("positions", 6'000'000));
+  o.budget.spiderPositions = static_cast<std::uint64_t>(args.integer("positions", 0));
   o.budget.seconds = args.real("seconds", 0);
   if (!args.errors().empty()) return fail(args.errors().front());
   if (o.jobs < 1 || o.files < 1 || o.files > kLibraryFiles || o.perFile < 1) return fail("bad --jobs, --files or --per-file");
@@ -67,7 +67,7 @@ int verify(CommandLine& args) {
   std::vector<RuleSet> sets(kAllRuleSets.begin(), kAllRuleSets.end());
   if (auto name = args.text("rules")) {
     auto one = parseRuleSet(*name);
-    if (!one) return fail("--rules must be sol-d1, sol-d3 or spi-d1");
+    if (!one) return fail("--rules must be one of " + ruleSetChoices());
     sets = {*one};
   }
   if (!args.errors().empty()) return fail(args.errors().front());

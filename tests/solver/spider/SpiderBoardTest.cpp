@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "spider/SPIDeck.h"
+#include "spider/SPISupply.h"
 #include "tests/solver/spider/SpiderTestSupport.h"
 #include "solver/spider/SpiderBoard.h"
 
@@ -18,9 +22,15 @@ using VOK::SPIDER::SPIType;
 SPIPileName tableau(int c) { return static_cast<SPIPileName>(c); }
 SPIPileName foundation(int f) { return static_cast<SPIPileName>(10 + f); }
 
-SPIDeck rulesBoard(const std::vector<std::uint8_t>& deal) {
-  SPIDeck deck(SPIType::SPIOneSuit);
-  EXPECT_TRUE(deck.ResetFromClearString(recordText(deal), "", "", SPIType::SPIOneSuit));
+SPIType typeOf(int suits) {
+  return suits == 4 ? SPIType::SPIFourSuit : suits == 2 ? SPIType::SPITwoSuit : SPIType::SPIOneSuit;
+}
+
+// The rules board of a deal of supply positions.
+SPIDeck rulesBoard(const std::vector<std::uint8_t>& deal, int suits = 1) {
+  SPIDeck deck(typeOf(suits));
+  const std::optional<std::string> cards = VOK::SPIDER::SPISupply::DealFromPositions(typeOf(suits), recordText(deal));
+  EXPECT_TRUE(cards && deck.ResetFromClearString(*cards, "", "", typeOf(suits)));
   return deck;
 }
 
@@ -32,6 +42,11 @@ void expectSameColumns(const SpiderBoard& board, const SPIDeck& deck) {
     int down = 0;
     for (std::size_t i = 0; i < pile.size(); ++i) {
       EXPECT_EQ(board.rank(c, static_cast<int>(i)), pile[i].RankOrder()) << "column " << c << " card " << i;
+      if (i > 0) {
+        EXPECT_EQ(board.suit(c, static_cast<int>(i)) == board.suit(c, static_cast<int>(i) - 1),
+                  pile[i].SuitNumber() == pile[i - 1].SuitNumber())
+            << "column " << c << " card " << i;
+      }
       down += deck.CardState(pile[i]) == SPICardState::Down ? 1 : 0;
     }
     EXPECT_EQ(board.down(c), down) << "column " << c;
@@ -91,14 +106,34 @@ TEST(SpiderBoardTest, FirstRowPutsTheLastDealCardOnTheFirstColumn) {
   EXPECT_EQ(board.rank(9, 5), deal[94] % 13);
 }
 
-class SpiderBoardPlayoutTest : public ::testing::TestWithParam<int> {};
+// Two and four suits: the supply positions 0..103 split into equal blocks, one per suit.
+TEST(SpiderBoardTest, SuitedDealsTakeTheSuitFromThePositionBlock) {
+  const struct {
+    int suits;
+    int position;
+    int rank;
+    int suit;
+  } cases[] = {{2, 0, 0, 0}, {2, 51, 12, 0}, {2, 52, 0, 1}, {2, 103, 12, 1},
+               {4, 25, 12, 0}, {4, 26, 0, 1}, {4, 77, 12, 2}, {4, 78, 0, 3}, {1, 103, 12, 0}};
+  for (const auto& c : cases) {
+    std::vector<std::uint8_t> deal = testDeal(3);
+    std::swap(deal[0], *std::find(deal.begin(), deal.end(), c.position));
+    const SpiderBoard board(deal, c.suits);
+    EXPECT_EQ(board.rank(0, 0), c.rank) << c.suits << " suits, position " << c.position;
+    EXPECT_EQ(board.suit(0, 0), c.suit) << c.suits << " suits, position " << c.position;
+  }
+}
+
+// (seed, suits)
+class SpiderBoardPlayoutTest : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 // Random play on both boards side by side, until the game is won or stuck.
 TEST_P(SpiderBoardPlayoutTest, MatchesTheRulesBoardMoveForMove) {
-  const std::vector<std::uint8_t> deal = testDeal(static_cast<std::uint64_t>(GetParam()));
-  SpiderBoard board(deal);
-  SPIDeck deck = rulesBoard(deal);
-  std::mt19937 random(static_cast<unsigned>(GetParam()));
+  const auto [seed, suits] = GetParam();
+  const std::vector<std::uint8_t> deal = testDeal(static_cast<std::uint64_t>(seed));
+  SpiderBoard board(deal, suits);
+  SPIDeck deck = rulesBoard(deal, suits);
+  std::mt19937 random(static_cast<unsigned>(seed));
   std::vector<SpiderMove> moves;
   int foundations = 0;
   for (int step = 0; step < 400 && !board.won(); ++step) {
@@ -114,7 +149,11 @@ TEST_P(SpiderBoardPlayoutTest, MatchesTheRulesBoardMoveForMove) {
   EXPECT_EQ(foundations, board.runsDone());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SpiderBoardPlayoutTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8));
+INSTANTIATE_TEST_SUITE_P(Seeds, SpiderBoardPlayoutTest,
+                         ::testing::Values(std::pair(1, 1), std::pair(2, 1), std::pair(3, 1), std::pair(4, 1),
+                                           std::pair(5, 1), std::pair(6, 1), std::pair(7, 1), std::pair(8, 1),
+                                           std::pair(1, 2), std::pair(2, 2), std::pair(3, 2), std::pair(4, 2),
+                                           std::pair(5, 4), std::pair(6, 4), std::pair(7, 4), std::pair(8, 4)));
 
 }  // namespace
 }  // namespace dealgen

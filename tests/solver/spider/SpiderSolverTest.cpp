@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/solver/spider/SpiderTestSupport.h"
 #include "solver/spider/SpiderBoard.h"
 #include "tools/dealgen/SpiderRecordCheck.h"
@@ -23,6 +25,47 @@ TEST_P(SpiderSolverDealTest, SolutionReplaysToAWinOnTheRulesBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SpiderSolverDealTest, ::testing::Values(11u, 12u, 13u, 14u));
+
+VOK::SPIDER::SPIType typeOf(int suits) {
+  return suits == 4 ? VOK::SPIDER::SPIType::SPIFourSuit : VOK::SPIDER::SPIType::SPITwoSuit;
+}
+
+SpiderSolveReport solveSuited(std::uint64_t number, int suits) {
+  SpiderSolveLimits limits;
+  limits.seconds = kSeconds;
+  limits.positions = suits == 2 ? kSpiderTwoSuitPositions : kSpiderFourSuitPositions;
+  limits.weights = spiderWeightsFor(suits);
+  return solveSpiderReport(testDeal(number), suits, limits);
+}
+
+// (deal number, suits)
+class SpiderSuitedSolverTest : public ::testing::TestWithParam<std::pair<std::uint64_t, int>> {};
+
+// Moves carry same-suit runs only and completed runs go home at once, as the rules board checks.
+TEST_P(SpiderSuitedSolverTest, SolutionReplaysToAWinOnTheRulesBoardOfItsSuitCount) {
+  const auto [number, suits] = GetParam();
+  const SpiderSolveReport report = solveSuited(number, suits);
+  ASSERT_TRUE(report.solution.has_value());
+  EXPECT_FALSE(report.tooLong);
+  EXPECT_LE(report.solution->actions.size(), static_cast<std::size_t>(kSpiderMaxSteps));
+  EXPECT_EQ(checkSpiderRecord(recordText(testDeal(number)), recordText(report.solution->actions),
+                              recordText(report.solution->oneCardSteps), typeOf(suits)),
+            std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deals, SpiderSuitedSolverTest,
+                         ::testing::Values(std::pair<std::uint64_t, int>(11, 2), std::pair<std::uint64_t, int>(12, 2),
+                                           std::pair<std::uint64_t, int>(13, 4), std::pair<std::uint64_t, int>(14, 4)));
+
+TEST(SpiderSolverTest, SameSuitedDealGivesTheSameSolution) {
+  const SpiderSolveReport first = solveSuited(12, 2);
+  const SpiderSolveReport second = solveSuited(12, 2);
+  ASSERT_TRUE(first.solution.has_value());
+  ASSERT_TRUE(second.solution.has_value());
+  EXPECT_EQ(first.positions, second.positions);
+  EXPECT_EQ(first.solution->actions, second.solution->actions);
+  EXPECT_EQ(first.solution->oneCardSteps, second.solution->oneCardSteps);
+}
 
 TEST(SpiderSolverTest, SameDealGivesTheSameSolution) {
   const std::vector<std::uint8_t> deal = testDeal(21);
