@@ -11,6 +11,8 @@
 #include "engine/ports/ManualClock.h"
 #include "engine/ports/SeededRandom.h"
 #include "engine/scene/ComponentLifecycle.h"
+#include "engine/scene/FrameSignature.h"
+#include "engine/scene/SceneRevision.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneServiceRegistry.h"
 
@@ -178,11 +180,14 @@ void Engine::loadScene(const std::string& name) {
   hasPendingScene_ = true;
 }
 
-void Engine::frame(float realDt) {
+void Engine::frame(float realDt, float idleDt) {
   if (paused_) return;
   if (hasPendingScene_) switchScene();
   if (!std::isfinite(realDt) || realDt < 0.0f) realDt = 0.0f;
-  realDt = std::min(realDt, maxDeltaTime);
+  if (!std::isfinite(idleDt) || idleDt < 0.0f) idleDt = 0.0f;
+  idleDt = std::min(idleDt, realDt);
+  // Time slept on purpose (nothing was due) is not a hitch: it counts in full.
+  realDt = std::min(realDt - idleDt, maxDeltaTime) + idleDt;
   if (clampNextFrame_) {
     realDt = std::min(realDt, maxResumeDeltaTime);
     clampNextFrame_ = false;
@@ -242,7 +247,7 @@ void Engine::sweep() {
       SceneObject* owner = ref.get();
       if (!owner) continue;
       auto& list = owner->components_;
-      auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
+      auto it = std::find_if(list.begin(), list.end(), [target = component](const auto& c) { return c.get() == target; });
       if (it == list.end()) continue;
       ComponentLifecycle::destroy(*component);
       pointer_.forget(*component);
@@ -265,9 +270,19 @@ void Engine::sweep() {
 }
 
 void Engine::draw() {
-  drawList_.build(roots());
   Renderer& renderer = *ports_.renderer;
-  renderer.beginFrame(view_);
+  const ViewKey view{view_.screenWidth(), view_.screenHeight(), view_.pixelsPerWorldUnit(), view_.worldToScreen({})};
+  const bool redraw = redrawRequested_ || renderer.takePicturesChanged();
+  redrawRequested_ = false;
+  if (skipUnchangedFrames_ && !redraw && hasSignature_ && SceneRevision::current() == drawnRevision_ &&
+      view == drawnView_) {
+    frameChanged_ = false;  // nothing any object shows was touched: the same picture
+    return;
+  }
+  drawnRevision_ = SceneRevision::current();
+  drawnView_ = view;
+  drawList_.build(roots());
+  commands_.clear();
   DrawCommand command;
   for (const auto& entry : drawList_.entries()) {
     const SceneObject& o = *entry.object;
@@ -285,7 +300,7 @@ void Engine::draw() {
         if (fill->direction() == FillDirection::LeftToRight) command.uv.width = fill->amount();
         else command.uv.height = fill->amount();
       }
-      if (command.uv.width > 0.0f && command.uv.height > 0.0f) renderer.draw(command);
+      if (command.uv.width > 0.0f && command.uv.height > 0.0f) commands_.push_back(command);
     }
     if (const Text* text = o.text(); text && !text->value().empty() && text->color().a > 0.0f) {
       command.kind = DrawCommand::Kind::Text;
@@ -296,10 +311,25 @@ void Engine::draw() {
       command.fontSize = text->fontSize();
       command.align = text->align();
       command.bold = text->bold();
-      renderer.draw(command);
+      commands_.push_back(command);
     }
   }
+  FrameSignature signature;
+  signature.begin(view_);
+  for (const auto& c : commands_) signature.add(c);
+  frameChanged_ = redraw || !hasSignature_ || signature.value() != signature_;
+  signature_ = signature.value();
+  hasSignature_ = true;
+  if (skipUnchangedFrames_ && !frameChanged_) return;
+  renderer.beginFrame(view_);
+  for (const auto& c : commands_) renderer.draw(c);
   renderer.endFrame();
+}
+
+double Engine::idleSeconds() const {
+  if (paused_) return kNoWake;
+  if (hasPendingScene_ || frameChanged_ || ports_.http->busy()) return 0.0;
+  return std::min(tweens_.secondsToNextWake(), routines_.secondsToNextWake());
 }
 
 void Engine::switchScene() {
@@ -321,6 +351,7 @@ void Engine::switchScene() {
   layoutOrientation_ = view_.orientation();
   refreshSubtree(scene_->root());
   refreshSubtree(persistent_->root());
+  onSceneLoaded.raise();
 }
 
 void Engine::setPaused(bool paused) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,8 +51,24 @@ class Engine {
   // One frame of realDt seconds: pending scene (if loaded outside a frame), orientation layout,
   // input events, HTTP answers, start and update of the components, routines, tweens,
   // destruction sweep, draw; a scene loaded during the frame replaces the current one at its end.
-  // Does nothing while the application is paused.
-  void frame(float realDt);
+  // Does nothing while the application is paused. idleDt is the part of realDt the loop slept
+  // because nothing was due (see idleSeconds): it is not clamped to maxDeltaTime.
+  void frame(float realDt, float idleDt = 0.0f);
+
+  // Idle frames. Real seconds from the end of the last frame until the engine has something to
+  // do that no input brings: 0 while anything moves or polls (the last frame's picture changed, a
+  // tween moves something visible, a routine waits a frame or a condition, a scene is pending,
+  // HTTP transfers run), else the time to the nearest routine wait in game or real time or the
+  // nearest tween start or end (see TweenManager::secondsToNextWake), or kNoWake.
+  static constexpr double kNoWake = RoutineScheduler::kNoWake;
+  double idleSeconds() const;
+  // Whether the last frame showed something other than the frame before it.
+  bool lastFrameChanged() const { return frameChanged_; }
+  // When on, a frame that would show the same picture as the last one drawn is not handed to the
+  // renderer (the window keeps showing it). Off by default: every frame is drawn.
+  void setSkipUnchangedFrames(bool skip) { skipUnchangedFrames_ = skip; }
+  // The next frame is drawn even if unchanged (the window lost its pixels, a capture is due).
+  void requestRedraw() { redrawRequested_ = true; }
 
   // Ports and services.
   Renderer& renderer() const { return *ports_.renderer; }
@@ -73,6 +90,8 @@ class Engine {
   ControllerRegistry& controllers() { return controllers_; }
   void loadScene(const std::string& name);
   const std::string& sceneName() const { return scene_->name(); }
+  // Raised when a loaded scene has replaced the old one (its objects made and awake).
+  Event<> onSceneLoaded;
   Scene& scene() const { return *scene_; }
   Scene& persistentScene() const { return *persistent_; }
 
@@ -155,6 +174,23 @@ class Engine {
   Input input_;
   PointerDispatcher pointer_;
   DrawList drawList_;
+  std::vector<DrawCommand> commands_;
+  struct ViewKey {
+    int width = 0, height = 0;
+    float pixelsPerUnit = 0.0f;
+    Vec2 origin;
+    bool operator==(const ViewKey& o) const {
+      return width == o.width && height == o.height && pixelsPerUnit == o.pixelsPerUnit && origin.x == o.origin.x &&
+             origin.y == o.origin.y;
+    }
+  };
+  std::uint64_t signature_ = 0;
+  std::uint64_t drawnRevision_ = 0;
+  ViewKey drawnView_;
+  bool hasSignature_ = false;
+  bool frameChanged_ = true;
+  bool redrawRequested_ = false;
+  bool skipUnchangedFrames_ = false;
   RoutineScheduler routines_;
   TweenManager tweens_;
   SceneRegistry scenes_;

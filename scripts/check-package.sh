@@ -6,7 +6,7 @@
 # the web service installed on request.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-JOBS=${CARDOLIA_JOBS:-2}
+JOBS=${CARDOLIA_JOBS:-$(nproc)}
 BUILD=build/release
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$JOBS" --target cardolia cardolia-webservice >/dev/null

@@ -55,8 +55,8 @@ void Heads(eng::SceneObject& panel) {
   eng::SceneObject& heads = panel.createChild("Heads");
   heads.setLocalPosition({0.0f, 115.0f});
   Label(heads, "Rank", {-215.0f, 0.0f}, {90.0f, 36.0f}, "RANK", 24.0f, kInk);
-  Label(heads, "Player", {-30.0f, 0.0f}, {260.0f, 36.0f}, "PLAYER", 24.0f, kInk, eng::TextAlign::Left);
-  Label(heads, "Score", {165.0f, 0.0f}, {160.0f, 36.0f}, "SCORE", 24.0f, kInk, eng::TextAlign::Right);
+  Label(heads, "Player", {10.0f, 0.0f}, {260.0f, 36.0f}, "PLAYER", 24.0f, kInk, eng::TextAlign::Left);
+  Label(heads, "Score", {145.0f, 0.0f}, {160.0f, 36.0f}, "SCORE", 24.0f, kInk, eng::TextAlign::Right);
 }
 
 LeaderBoardRow Row(eng::SceneObject& panel, std::size_t index) {
@@ -65,8 +65,9 @@ LeaderBoardRow Row(eng::SceneObject& panel, std::size_t index) {
   row.row = &Sprite(panel, "Row" + std::to_string(index), "shape_square", {0.0f, y}, {570.0f, 52.0f});
   row.medal = &Sprite(*row.row, "Medal", "icon_trophy", {-215.0f, 0.0f}, {44.0f, 44.0f});
   row.rank = &Label(*row.row, "Rank", {-215.0f, 0.0f}, {90.0f, 44.0f}, "", 30.0f, kInk);
-  row.name = &Label(*row.row, "Name", {-30.0f, 0.0f}, {260.0f, 44.0f}, "", 30.0f, kInk, eng::TextAlign::Left, false);
-  row.score = &Label(*row.row, "Score", {165.0f, 0.0f}, {160.0f, 44.0f}, "", 30.0f, kInk, eng::TextAlign::Right);
+  row.name = &Label(*row.row, "Name", {10.0f, 0.0f}, {260.0f, 44.0f}, "", 30.0f, kInk, eng::TextAlign::Left, false);
+  // The score keeps clear of the bar's rounded right end.
+  row.score = &Label(*row.row, "Score", {145.0f, 0.0f}, {160.0f, 44.0f}, "", 30.0f, kInk, eng::TextAlign::Right);
   return row;
 }
 

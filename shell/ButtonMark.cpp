@@ -5,13 +5,16 @@
 namespace VOK {
 namespace {
 constexpr float kGrey = 0.45f;
+// An unselected choice stays plainly tappable; the selected one wears its ring.
+constexpr float kUnselected = 0.72f;
 }
 
 void ButtonMark::Mark(eng::SceneObject* choice, bool selected) {
   if (!choice) return;
-  const float level = selected ? 1.0f : kGrey;
+  const float level = selected ? 1.0f : kUnselected;
   choice->setTint(eng::Color(level, level, level, choice->alpha()));
   if (eng::TapButton* button = choice->button()) button->setInteractable(!selected);
+  if (eng::SceneObject* ring = choice->find("Selected")) ring->setActive(selected);
 }
 
 void ButtonMark::MarkOnly(const std::vector<eng::SceneObject*>& choices, int selected) {

@@ -13,6 +13,7 @@
 #include "solitaire_play/SOLScore.h"
 #include "solitaire_play/SOLSound.h"
 #include "solitaire_play/SOLStopRoutines.h"
+#include "engine/platform/SaveScope.h"
 
 namespace VOK::SOLITAIRE {
 namespace {
@@ -82,6 +83,7 @@ eng::Routine SOLAutoDone::_CheckCardToMove(SOLAutoDone* self) {
     }
   }
   SetEffectVolume(1.0f);
+  const eng::SaveScope save;  // the bonus, the settled foundations and a win: one commit
   SOLDataManager& data = SOLDataManager::Instance();
   if (data.GetStepCount() < kBonusStepLimit) data.AddScore(400 - 2 * data.GetStepCount());
   self->_SettleFoundations();
@@ -112,6 +114,7 @@ bool SOLAutoDone::_SendTop(SOLColumnStay column, int sent) {
     const auto slot = static_cast<SOLCompletePosition>(p);
     const bool fits = deck.ColumnIsNull(slot) ? SOLGameLogic::IsAce(card) : _SOLGameLogic->IsStrraightSameSuit(card, slot);
     if (!fits) continue;
+    const eng::SaveScope save;  // one card sent home, its points and count: one commit
     SOLDataManager& data = SOLDataManager::Instance();
     data.AddScore(SOLScore::GetScore(obj, SOLArea::Playing, SOLArea::Complete, false, true, manager.IsLastObject(obj),
                                      SOLGameLogic::IsKing(card)) +

@@ -13,6 +13,7 @@
 #include "solitaire_play/SOLGamePlayManager.h"
 #include "solitaire_play/SOLHint.h"
 #include "solitaire_play/SOLStopRoutines.h"
+#include "engine/platform/SaveScope.h"
 
 namespace VOK::SOLITAIRE {
 
@@ -78,7 +79,7 @@ eng::Routine SOLAutoPlay::_AutoPlay(SOLAutoPlay* self) {
       bar->BeginStep();
     }
     ++self->_stepsPlayed;
-    self->PlayStep(i);
+    if (!self->PlayStep(i)) break;  // the rest of the solution would not fit the board
     self->_LockButtons();
     co_await eng::waitSeconds(kStepSeconds);
     // A step played while paused runs on until what it set going (flips, draw orders) is done.
@@ -90,19 +91,22 @@ eng::Routine SOLAutoPlay::_AutoPlay(SOLAutoPlay* self) {
   manager.SetBoardLocked(false);
 }
 
-void SOLAutoPlay::PlayStep(int i) {
+bool SOLAutoPlay::PlayStep(int i) {
   SOLGamePlayManager& manager = _Manager();
   SOLDeckManager& deck = SOLDeckManager::Instance();
   SOLDragDropCard* input = manager.GetReplayDragDrop();
   SOLDeckUIManager* deckUI = manager.GetDeckUIManager();
-  if (!input || !deckUI) return;
+  if (!input || !deckUI) return false;
   const std::vector<SOLPilePair>& actions = deck.GetSOLDeck().KnownActions();
   const std::vector<CORE::Card> carried =
       i < static_cast<int>(actions.size()) ? deck.GetSOLDeck().CanMove(actions[i].first, actions[i].second)
                                            : std::vector<CORE::Card>{};
   SOLPileName from = SOLPileName::Stock;
   SOLPileName to = SOLPileName::Stock;
-  deck.DoAction(i, from, to);
+  if (!deck.DoAction(i, from, to)) {
+    eng::log("SOLAutoPlay: step " + std::to_string(i) + " of the stored solution is refused by the board; the replay stops");
+    return false;
+  }
   const SOLArea begin = SOLDeckManager::GetPileToArea(from);
   const SOLArea end = SOLDeckManager::GetPileToArea(to);
   input->SetAreaStayAtEnd(end);
@@ -110,7 +114,7 @@ void SOLAutoPlay::PlayStep(int i) {
   eng::SceneObject* parent = nullptr;
   if (from == SOLPileName::Stock) {
     if (to == SOLPileName::Stock || to == SOLPileName::Talon) deckUI->DeckPress();
-    return;
+    return true;
   }
   if (SOLDeckManager::IsColumnStay(to)) {
     input->SetColumnOnEnd(deck.GetPileToColumn(to));
@@ -131,10 +135,12 @@ void SOLAutoPlay::PlayStep(int i) {
     input->SetColumnOnBegin(deck.GetPileToColumn(from));
     obj = _LeadOfColumnMove(deck.GetPileToColumn(from), carried);
   }
-  if (!obj || !parent || !manager.CardOf(obj)) return;
+  if (!obj || !parent || !manager.CardOf(obj)) return true;
+  const eng::SaveScope save;
   input->RecordStart(obj);
   input->ChangeArea(obj, parent, begin, end, false);
   SOLDataManager::Instance().UpdateGameSave();
+  return true;
 }
 
 // The card that leads the run the rules board moves; a move may carry only the upper part of the

@@ -26,7 +26,8 @@ class SOLAutoPlay : public eng::Component {
 
   static eng::Routine _AutoPlay(SOLAutoPlay* self);
   // Plays known step i of the rules board on the screen through the replay's input handler.
-  void PlayStep(int i);
+  // False (logged) when the board refuses step i of the stored solution.
+  bool PlayStep(int i);
   // The lowest card of the longest run that ends at the top of the column (not empty).
   eng::SceneObject* GetBotStraightObject(SOLColumnStay column) const;
   bool IsRunning() const { return static_cast<bool>(_autoPlay); }

@@ -3,6 +3,7 @@
 #include "solitaire_play/SOLDataManager.h"
 #include "solitaire_play/SOLDeckManager.h"
 #include "solver/SplitMix.h"
+#include "solver/klondike/KlondikeDeckPosition.h"
 #include "solver/klondike/KlondikePositionSolver.h"
 
 namespace VOK::SOLITAIRE {
@@ -14,28 +15,6 @@ namespace {
 
 SolverCard CardOf(const CORE::Card& card) { return dealgen::fromGameIndex(card.Index()); }
 
-// Face-down cards lie under the face-up run; anything else is a board between two frames.
-bool ReadColumn(const SOLDeckManager& deck, const SOLDataManager& data, int c, KlondikePosition& p) {
-  for (const CORE::Card& card : deck.GetListCardPlaying(static_cast<SOLColumnStay>(c))) {
-    const bool up = data.GetCardFlip(card);
-    if (!up && !p.faceUp[c].empty()) return false;
-    (up ? p.faceUp[c] : p.faceDown[c]).push_back(CardOf(card));
-  }
-  return true;
-}
-
-bool ReadFoundation(const SOLDeckManager& deck, int pile, KlondikePosition& p) {
-  const auto& cards = deck.GetListCardComplete(static_cast<SOLCompletePosition>(pile));
-  if (cards.empty()) return true;
-  const int suit = dealgen::suitOf(CardOf(cards[0]));
-  if (p.homePile[suit] >= 0) return false;
-  for (std::size_t r = 0; r < cards.size(); ++r)
-    if (CardOf(cards[r]) != static_cast<SolverCard>(4 * r + suit)) return false;
-  p.homePile[suit] = static_cast<std::int8_t>(pile);
-  p.home[suit] = static_cast<std::uint8_t>(cards.size());
-  return true;
-}
-
 }  // namespace
 
 std::optional<KlondikePosition> ReadBoardPosition(const SOLDeckManager& deck, const SOLDataManager& data, int turned,
@@ -46,10 +25,13 @@ std::optional<KlondikePosition> ReadBoardPosition(const SOLDeckManager& deck, co
   };
   KlondikePosition p;
   p.draw = data.RulesPlaying() == SOLRules::OneCard ? 1 : 3;
+  const auto up = [&data](const CORE::Card& card) { return data.GetCardFlip(card); };
   for (int c = 0; c < kColumnCount; ++c)
-    if (!ReadColumn(deck, data, c, p)) return fail("a face-down card lies on a face-up one");
+    if (!dealgen::readColumnCards(deck.GetListCardPlaying(static_cast<SOLColumnStay>(c)), up, c, p))
+      return fail("a face-down card lies on a face-up one");
   for (int pile = 0; pile < kCompleteCount; ++pile)
-    if (!ReadFoundation(deck, pile, p)) return fail("a foundation is not an ace-up run of one suit");
+    if (!dealgen::readFoundationCards(deck.GetListCardComplete(static_cast<SOLCompletePosition>(pile)), pile, p))
+      return fail("a foundation is not an ace-up run of one suit");
   const auto cards = deck.GetListCardInDeck();
   if (turned < 0 || turned > static_cast<int>(cards.size())) return fail("the turned count lies outside the deck");
   for (int i = 0; i < static_cast<int>(cards.size()); ++i) (i < turned ? p.talon : p.stock).push_back(CardOf(cards[i]));

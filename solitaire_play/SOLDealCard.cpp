@@ -150,6 +150,9 @@ void SOLDealCard::_LayOutSaved() {
 }
 
 eng::Routine SOLDealCard::_Deal(SOLDealCard* self) {
+  // A deal spans frames, so it holds no save scope (that would hold back every other save of
+  // those frames); the saved flag, written last, marks it whole: a process ended half way
+  // through resumes a new deal.
   SOLDataManager& data = SOLDataManager::Instance();
   if (!data.GetGameSaved()) {
     for (int row = 0; row < kColumnCount; ++row)

@@ -8,6 +8,7 @@
 #include "solitaire/SOLController.h"
 #include "shell/RuleSet.h"
 #include "solitaire_play/SOLDataManager.h"
+#include "solitaire_play/SOLResumeCheck.h"
 
 namespace VOK::SOLITAIRE {
 namespace {
@@ -134,6 +135,22 @@ bool SOLDeckManager::StartGame() {
   return _NewGame();
 }
 
+void SOLDeckManager::CheckSavedPosition() {
+  SOLDataManager& data = _Data();
+  if (!data.GetGameSaved() || !data.GetGameSaveRecord().CheckFullDeck().empty()) return;  // StartGame decides
+  const SOLResumeCheck::Verdict verdict = SOLResumeCheck::Check(data.GetGameSaveRecord());
+  if (!verdict.problem.empty()) {
+    eng::log("SOLDeckManager: the saved game " + verdict.problem + "; a new deal replaces it");
+    data.NewGame();
+    return;
+  }
+  for (int card : verdict.turnUp) {
+    eng::log("SOLDeckManager: the saved game has the uncovered " + CORE::Card(card).Name() +
+             " face down on top of its column; it is turned up");
+    data.SetCardFlip(card, true);
+  }
+}
+
 const std::vector<std::string>* SOLDeckManager::_StartFreshDeal() {
   _SOLDeck = SOLDeck();
   NewGameData();
@@ -221,7 +238,7 @@ void SOLDeckManager::_CopyBoard() {
   }
 }
 
-void SOLDeckManager::DoAction(int step, SOLPileName& a, SOLPileName& b) { _SOLDeck.DoAction(step, a, b); }
+bool SOLDeckManager::DoAction(int step, SOLPileName& a, SOLPileName& b) { return _SOLDeck.DoAction(step, a, b); }
 
 // ---- reading the board
 

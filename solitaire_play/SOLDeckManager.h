@@ -49,8 +49,12 @@ class SOLDeckManager {
   bool _NewGame();
   void _GameSave();
   bool ResetSolitaireDeck();
+  // Before a resume: a saved game that play cannot reach (see SOLResumeCheck) is logged and
+  // cleared, so StartGame deals anew; a face-down top card is turned up.
+  void CheckSavedPosition();
   int GetStep() const { return _SOLDeck.KnownActionsStepCount(); }
-  void DoAction(int step, SOLPileName& a, SOLPileName& b);
+  // False (both piles the stock) when the rules board refuses the step.
+  bool DoAction(int step, SOLPileName& a, SOLPileName& b);
 
   // The library deals of a rule, in library order, and the solution of a deal ("" when unknown).
   const std::vector<std::string>& GetLibraryDeals(SOLRules rules) const;

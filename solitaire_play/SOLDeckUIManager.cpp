@@ -11,6 +11,7 @@
 #include "solitaire_play/SOLGameLogic.h"
 #include "solitaire_play/SOLGamePlayManager.h"
 #include "solitaire_play/SOLSound.h"
+#include "engine/platform/SaveScope.h"
 
 namespace VOK::SOLITAIRE {
 
@@ -58,7 +59,9 @@ void SOLDeckUIManager::CreateCards() {
   _CardCount = 0;
   _ListCardAppear.clear();
   _ToggleStock();
+  // A resumed game gets its talon back; a fresh deal starts the stored talon afresh.
   if (SOLDataManager::Instance().GetGameSaved()) _RestoreTalon();
+  else _StoreTalon();
 }
 
 // The talon of a resumed game as it was left; a stored value that cannot be read or does not
@@ -114,6 +117,7 @@ void SOLDeckUIManager::DeckPress() {
   manager.ShowLight(nullptr, false);
   if (manager.Hooks.PaneBotShow) manager.Hooks.PaneBotShow(true, true);
   if (SOLDeckManager::Instance().DeckIsNull()) return;
+  const eng::SaveScope save;  // the press and its pass count: one commit
   PlayEffect(Sound::Move);
   SOLDataManager::Instance().IncreaseStepCount();
   manager.UpdateStep();

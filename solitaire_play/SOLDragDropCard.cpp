@@ -12,6 +12,7 @@
 #include "solitaire_play/SOLGamePlayManager.h"
 #include "solitaire_play/SOLScore.h"
 #include "solitaire_play/SOLSound.h"
+#include "engine/platform/SaveScope.h"
 
 // Drag, drop target, tap and the shared move entry point; the six moves are in
 // SOLDragDropCardMoves.cpp.
@@ -80,6 +81,7 @@ void SOLDragDropCard::_MoveFollow() {
 
 void SOLDragDropCard::OnEndDrag(const eng::PointerEvent&) {
   if (!_isDragging) return;
+  const eng::SaveScope save;  // the move, its turned card, count and score: one commit
   SOLGamePlayManager& manager = _Manager();
   _deltaValue = {};
   _isDragging = false;
@@ -186,6 +188,7 @@ bool SOLDragDropCard::_TapToPlaying(const eng::SceneObject* obj, bool skipOwnCol
 
 void SOLDragDropCard::CardClick(eng::SceneObject* obj) {
   if (!_SOLGamePlayManager || !obj) return;
+  const eng::SaveScope save;  // the move, its turned card, count and score: one commit
   SOLGamePlayManager& manager = _Manager();
   _ResetHintAndPanel();
   manager.ResetHinting();

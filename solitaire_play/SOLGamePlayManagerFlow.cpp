@@ -20,6 +20,7 @@
 #include "solitaire_play/SOLScore.h"
 #include "solitaire_play/SOLSound.h"
 #include "solitaire_play/SOLStopRoutines.h"
+#include "engine/platform/SaveScope.h"
 
 // The screen's life: parts, start, resume or fresh deal, clock, win, back key, orientation.
 namespace VOK::SOLITAIRE {
@@ -242,14 +243,19 @@ void SOLGamePlayManager::_SetBGButton() {
 eng::Routine SOLGamePlayManager::_StartGame(SOLGamePlayManager* self) {
   SOLDeckManager& deck = SOLDeckManager::Instance();
   SOLDataManager& data = SOLDataManager::Instance();
+  std::optional<eng::SaveScope> save(std::in_place);  // the deck chosen and checked: one commit
   if (self->_autoPlay) deck.ResetSolitaireDeck();
-  else deck.StartGame();
+  else {
+    deck.CheckSavedPosition();
+    deck.StartGame();
+  }
   if (self->_SOLDeckUIManager) self->_SOLDeckUIManager->CreateCards();
   if (self->_SOLDealCard) self->_SOLDealCard->StartGame();
   self->ResetHint();
   self->StartTimeCount();
   self->UpdateDeck();
   self->CheckAutoDone();
+  save.reset();
   if (!data.GetGameSaved()) co_await eng::waitSeconds(1.2);
   co_await eng::waitSeconds(0.5);
   if (self->_LockScreen) self->_LockScreen->setActive(false);
@@ -260,6 +266,7 @@ bool SOLGamePlayManager::IsBoardLocked() const { return _LockScreen && _LockScre
 
 // A new deal is the player's own game, also when pressed during a solution replay.
 void SOLGamePlayManager::NewGame() {
+  const eng::SaveScope save;
   SOLDataManager::Instance().SetAutoPlay(false);
   SOLDataManager::Instance().NewGame();
   SOLDeckManager::Instance().NewGameData();
@@ -312,6 +319,7 @@ bool SOLGamePlayManager::CheckWin() {
   SOLDeckManager& deck = SOLDeckManager::Instance();
   for (int p = 0; p < kCompleteCount; ++p)
     if (deck.GetSizeCardComplete(static_cast<SOLCompletePosition>(p)) < 13) return false;
+  const eng::SaveScope save;  // the win's score, statistics and the cleared record: one commit
   if (Hooks.StopAutoHint) Hooks.StopAutoHint();
   _isWin = true;
   // A won board takes no hint either.

@@ -7,6 +7,7 @@
 #include "solitaire_play/SOLDeckUIManager.h"
 #include "solitaire_play/SOLGamePlayManager.h"
 #include "solitaire_play/SOLSound.h"
+#include "engine/platform/SaveScope.h"
 
 // Taking back the last move or stock press.
 namespace VOK::SOLITAIRE {
@@ -28,6 +29,7 @@ void SOLGamePlayManager::Undo() {
   if (Hooks.PaneBotRestart) Hooks.PaneBotRestart();
   // While the board plays by itself (replay, auto-complete) its moves are not the player's to take back.
   if (ListStepUndo.empty() || IsBoardLocked()) return;
+  const eng::SaveScope save;  // the step taken back, the count and the score: one commit
   const SOLUndo step = ListStepUndo.back();
   ListStepUndo.pop_back();
   PlayEffect(Sound::ButtonClick);

@@ -10,6 +10,7 @@
 #include "solitaire_play/SOLDeckManager.h"
 #include "solitaire_play/SOLGamePlayManager.h"
 #include "solitaire_play/SOLSound.h"
+#include "engine/platform/SaveScope.h"
 
 namespace VOK::SOLITAIRE {
 
@@ -31,6 +32,7 @@ void SOLOutOfMove::awake() {
   if (_boardSolution) _solutionAnimator = _boardSolution->getComponent<PopupAnimator>();
   _TextInTop = _Find("title", "Window/Panel/Ribbon/Title");
   _scoreText = _Find("score", "Window/Panel/Score");
+  _message = _Find("message", "Window/Panel/Message");
   _highScore1Draw = _Find("highScore1Draw", "Window/Panel/HighScore1");
   _highScore3Draw = _Find("highScore3Draw", "Window/Panel/HighScore3");
   _highScore1DrawSolution = _Find("highScore1DrawSolution", "SolutionWindow/Panel/HighScore1");
@@ -148,6 +150,12 @@ void SOLOutOfMove::_ShowBoard(const std::string& title, bool withScore) {
     _SOLGamePlayManager->StopTimeCount();
   }
   if (_scoreText) _scoreText->setActive(withScore);
+  // Without a score the message moves up half way into its place, so that no empty band is left
+  // under the title.
+  if (_message && _scoreText) {
+    const float y = _scoreText->localPosition().y - (withScore ? kMessageBelowScore : kMessageBelowScore / 2.0f);
+    _message->setLocalPosition({_message->localPosition().x, y});
+  }
   _SetText(_TextInTop, title);
   _SetHighScores(_highScore1Draw, _highScore3Draw);
   if (_boardShown) return;
@@ -169,6 +177,7 @@ void SOLOutOfMove::_Hide() {
 
 void SOLOutOfMove::ChooseRules(int indexRules) {
   PlayEffect(Sound::ButtonClick);
+  const eng::SaveScope save;
   const SOLRules rules = indexRules == 1 ? SOLRules::ThreeCard : SOLRules::OneCard;
   SOLDataManager& data = SOLDataManager::Instance();
   data.SetAutoPlay(false);  // the chosen deal is the player's own, also during a replay
@@ -184,6 +193,7 @@ void SOLOutOfMove::ChooseRules(int indexRules) {
 
 void SOLOutOfMove::DoExampleSolution() {
   PlayEffect(Sound::ButtonClick);
+  const eng::SaveScope save;
   SOLDataManager& data = SOLDataManager::Instance();
   const SOLRules rules = data.GetRulesPlaying();
   data.Statistics().GameClosedWithoutResult(kKlondikeRuleSets);  // watching the solution is no loss

@@ -64,6 +64,8 @@ class SOLOutOfMove : public PopupBase {
   PopupAnimator* _solutionAnimator = nullptr;
   eng::SceneObject* _TextInTop = nullptr;
   eng::SceneObject* _scoreText = nullptr;
+  eng::SceneObject* _message = nullptr;
+  static constexpr float kMessageBelowScore = 70.0f;
   eng::SceneObject* _highScore1Draw = nullptr;
   eng::SceneObject* _highScore3Draw = nullptr;
   eng::SceneObject* _highScore1DrawSolution = nullptr;

@@ -8,6 +8,7 @@
 #include "spider_play/SPIDataManager.h"
 #include "spider_play/SPIDeckManager.h"
 #include "spider_play/SPIGamePlayManagerUI.h"
+#include "engine/platform/SaveScope.h"
 
 namespace VOK::SPIDER {
 
@@ -42,6 +43,7 @@ void SPIDeckManagerUI::StartGame() {
 
 void SPIDeckManagerUI::DeckButton() {
   if (!_SPIGamePlayManagerUI || _timeDelay > 0.0f) return;
+  const eng::SaveScope save;  // the dealt row, the count and the score: one commit
   SPIGamePlayManagerUI& ui = *_SPIGamePlayManagerUI;
   SPIGamePlayManager& model = ui.Model();
   SPIDataManager& data = SPIDataManager::Instance();

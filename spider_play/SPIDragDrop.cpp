@@ -7,6 +7,7 @@
 #include "spider_play/SPIConfig.h"
 #include "spider_play/SPIDataManager.h"
 #include "spider_play/SPIGamePlayManagerUI.h"
+#include "engine/platform/SaveScope.h"
 
 namespace VOK::SPIDER {
 
@@ -61,6 +62,7 @@ void SPIDragDrop::CardClick() {
 }
 
 void SPIDragDrop::_Move(bool tap) {
+  const eng::SaveScope save;  // the run, the uncovered card, the count and the score: one commit
   SPIGamePlayManagerUI& ui = *_SPIGamePlayManagerUI;
   SPIGamePlayManager& model = ui.Model();
   PLAY::PlayEffect(Sound::Move);

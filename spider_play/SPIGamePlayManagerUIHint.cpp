@@ -5,6 +5,7 @@
 #include "spider_play/SPIDeckManager.h"
 #include "spider_play/SPIGamePlayManagerUI.h"
 #include "spider_play/SPIScaleObject.h"
+#include "engine/platform/SaveScope.h"
 
 // The hint (on request and after 30 s without play) and the undo button.
 namespace VOK::SPIDER {
@@ -104,6 +105,7 @@ void SPIGamePlayManagerUI::Undo() {
   PLAY::PlayEffect(Sound::ButtonClick);
   SPIGamePlayManager& model = *_model;
   if (model.GetSizeUndo() == 0) return;
+  const eng::SaveScope save;  // the step taken back, the count and the score: one commit
   SPIDataManager& data = SPIDataManager::Instance();
   data.IncreaseStepCount();
   UpdateStepCount();

@@ -36,7 +36,6 @@ void SOLShowGameOther::onDisable() { UnsubscribeReady(); }
 
 void SOLShowGameOther::start() {
   startRoutine(_CycleTags(this));
-  startRoutine(_Pulse(this));
   SubscribeReady();
 }
 
@@ -62,7 +61,10 @@ void SOLShowGameOther::update() {
   const bool show = ShouldShow();
   if (btnShowGameOther->activeSelf() == show) return;
   btnShowGameOther->setActive(show);
-  if (show) return;
+  if (show) {
+    if (!engine().routines().isRunning(_pulse)) _pulse = startRoutine(_Pulse(this));
+    return;
+  }
   engine().tweens().stop(*btnShowGameOther, false);
   btnShowGameOther->setLocalScale(_restScale);
 }
@@ -92,14 +94,12 @@ eng::Routine SOLShowGameOther::_CycleTags(SOLShowGameOther* self) {
   }
 }
 
-// The idle animation: a slow swell and return while the button is shown.
+// The idle animation: a slow swell and return while the button is shown. It ends when the
+// button is hidden (update() starts it again on showing it), so a hidden button costs no frames.
 eng::Routine SOLShowGameOther::_Pulse(SOLShowGameOther* self) {
   for (;;) {
     eng::SceneObject* button = self->btnShowGameOther;
-    if (!button || !button->activeSelf()) {
-      co_await eng::nextFrame();
-      continue;
-    }
+    if (!button || !button->activeSelf()) co_return;
     self->engine().tweens().scale(*button, self->_restScale * kPulseScale, kPulseSeconds).setEase(eng::Ease::InOutSine);
     co_await eng::waitSeconds(kPulseSeconds);
     if (!button->activeSelf()) continue;

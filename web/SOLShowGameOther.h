@@ -53,6 +53,7 @@ class SOLShowGameOther : public eng::Component {
   void UnsubscribeReady();
 
   eng::SceneObject* btnShowGameOther = nullptr;
+  eng::RoutineHandle _pulse;
   std::vector<std::string> tags;
   std::string tagGame;
   std::string _showing;

@@ -102,6 +102,11 @@ nlohmann::json AutomationClient::send(const nlohmann::json& command) {
   return reply;
 }
 
+void AutomationClient::killNow() {
+  if (pid_ > 0 && !ended_) kill(pid_, SIGKILL);
+  finish();
+}
+
 int AutomationClient::finish() {
   if (toChild_ >= 0) {
     close(toChild_);

@@ -30,6 +30,8 @@ class AutomationClient {
   // Closes the child's input and waits for it to end; its exit status, or -1 when it was killed
   // by a signal or never ran.
   int finish();
+  // Ends the child at once with SIGKILL (crash tests) and reaps it.
+  void killNow();
 
  private:
   bool readLine(std::string& line);

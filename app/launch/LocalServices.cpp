@@ -1,10 +1,10 @@
 #include "app/launch/LocalServices.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
-#include "engine/routine/Wait.h"
 #include "engine/services/PlatformServices.h"
 #include "services/GameServiceController.h"
 #include "services/GameServiceLeaderBoard.h"
@@ -23,9 +23,14 @@ bool showsKlondike(const eng::Engine& engine) {
          VOK::DataGameManager::Instance().GetGame() == VOK::Game::SOLITAIRE;
 }
 
-eng::Routine handSubmitterToKlondike(eng::Engine& engine) {
-  while (!showsKlondike(engine)) co_await eng::nextFrame();
-  VOK::SOLITAIRE::SOLDataManager::Instance().SetScoreSubmitter(&LocalServices::submitScore);
+// Once, at the first scene change that shows Klondike (no frame-by-frame watch while idle).
+void handSubmitterToKlondike(eng::Engine& engine) {
+  auto handler = std::make_shared<eng::Event<>::HandlerId>(0);
+  *handler = engine.onSceneLoaded.add([&engine, handler] {
+    if (!showsKlondike(engine)) return;
+    VOK::SOLITAIRE::SOLDataManager::Instance().SetScoreSubmitter(&LocalServices::submitScore);
+    engine.onSceneLoaded.remove(*handler);
+  });
 }
 
 }  // namespace
@@ -39,7 +44,7 @@ void LocalServices::install(const AppOptions& options) {
 void LocalServices::attach(eng::Engine& engine) {
   eng::PlatformServices::attach(engine);
   VOK::GameServiceLeaderBoard::Install();
-  engine.routines().start(handSubmitterToKlondike(engine));
+  handSubmitterToKlondike(engine);
   // Spider's data reads no library, so it is made at once: it takes the submitter and listens to
   // the menu's game choice from the start.
   VOK::SPIDER::SPIDataManager::Instance().SetScoreSubmitter(&LocalServices::submitScore);

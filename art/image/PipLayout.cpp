@@ -29,11 +29,12 @@ const std::vector<Spot>& spots(int rank) {
 }  // namespace
 
 PipLayout::PipLayout(double width, double height)
-    : width_(width), height_(height), pipSize_(height * 0.128) {}
+    : width_(width), height_(height), pipSize_(height * 0.12) {}
 
 PipLayout::Pip PipLayout::at(double column, double row) const {
-    const double columns[3] = {0.34, 0.5, 0.66};
-    const double top = height_ * 0.195, bottom = height_ * 0.805;
+    // The outer pips keep a clear margin from the corner indices.
+    const double columns[3] = {0.38, 0.5, 0.62};
+    const double top = height_ * 0.21, bottom = height_ * 0.79;
     double y = top + (bottom - top) * row / 6;
     return {width_ * columns[static_cast<int>(column)], y, row > 3};
 }

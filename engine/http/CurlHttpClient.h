@@ -34,6 +34,7 @@ class CurlHttpClient : public HttpClient {
   void poll() override;
   // A network interface other than loopback is up, or the last finished transfer got an answer.
   bool reachable() const override;
+  bool busy() const override { return pendingCount() > 0; }
 
   std::size_t pendingCount() const { return transfers_.size() + finished_.size(); }
 

@@ -25,6 +25,8 @@ void Platform::setFiles(std::shared_ptr<FileSystem> files) { filesSlot() = std::
 
 PreferenceStore& Platform::prefs() { return *prefsSlot(); }
 
+std::shared_ptr<PreferenceStore> Platform::sharedPrefs() { return prefsSlot(); }
+
 void Platform::setPrefs(std::shared_ptr<PreferenceStore> prefs) {
   prefsSlot() = prefs ? std::move(prefs) : std::make_shared<MemoryPreferenceStore>();
 }

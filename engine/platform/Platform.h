@@ -18,6 +18,8 @@ class Platform {
   static void setFiles(std::shared_ptr<FileSystem> files);
 
   static PreferenceStore& prefs();
+  // The same store, shared: for what must keep it alive across frames (a SaveScope in a routine).
+  static std::shared_ptr<PreferenceStore> sharedPrefs();
   static void setPrefs(std::shared_ptr<PreferenceStore> prefs);
   // Installs a fresh, empty in-memory store and returns it (tests).
   static std::shared_ptr<MemoryPreferenceStore> useMemoryPrefs();

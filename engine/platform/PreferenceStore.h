@@ -25,6 +25,14 @@ class PreferenceStore {
   virtual bool save() = 0;
   // Blocks until every save so far is in persistent storage; false when a commit failed.
   virtual bool waitIdle() { return true; }
+
+  // Save scopes group the saves of one player action into one commit (see SaveScope, which is
+  // how they are opened and closed). While a scope is open, save() only collects the sets; when
+  // the outermost scope closes, everything saved inside it is committed at once. commit false
+  // (an action cut short by an exception) leaves the sets pending for the next save instead.
+  // Game thread only. Stores that commit every save as it comes ignore scopes.
+  virtual void openSaveScope() {}
+  virtual bool closeSaveScope(bool commit) { return true; }
 };
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "engine/platform/PreferenceStoreBase.h"
 
+#include "engine/platform/Log.h"
+
 namespace eng {
 namespace {
 
@@ -63,10 +65,28 @@ void PreferenceStoreBase::setString(const std::string& key, const std::string& v
 }
 
 bool PreferenceStoreBase::save() {
+  if (scopeDepth_ > 0) {
+    saveHeld_ = true;
+    return true;
+  }
   if (!commit(pending_)) return false;
   committed_.mergeFrom(pending_);
   pending_ = Values{};
   return true;
+}
+
+bool PreferenceStoreBase::closeSaveScope(bool commit) {
+  if (scopeDepth_ == 0) {
+    log("Preferences: a save scope was closed that was never opened; nothing changes");
+    return false;
+  }
+  if (--scopeDepth_ > 0 || !saveHeld_) return true;
+  saveHeld_ = false;
+  if (!commit) {
+    log("Preferences: an action ended early; its sets wait for the next save");
+    return true;
+  }
+  return save();
 }
 
 }  // namespace eng

@@ -28,7 +28,11 @@ class PreferenceStoreBase : public PreferenceStore {
   void setFloat(const std::string& key, float value) override;
   void setString(const std::string& key, const std::string& value) override;
 
+  // Inside an open save scope, only notes that a save was asked for (true).
   bool save() override;
+  void openSaveScope() override { ++scopeDepth_; }
+  bool closeSaveScope(bool commit) override;
+  int openSaveScopes() const { return scopeDepth_; }
 
   // Traffic since the store was made: reads of any kind, and sets.
   int readCount() const { return reads_; }
@@ -48,6 +52,8 @@ class PreferenceStoreBase : public PreferenceStore {
   Values pending_;
   mutable int reads_ = 0;
   int writes_ = 0;
+  int scopeDepth_ = 0;
+  bool saveHeld_ = false;  // a save() came while a scope was open
 };
 
 }  // namespace eng

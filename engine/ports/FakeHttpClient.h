@@ -14,6 +14,7 @@ class FakeHttpClient : public HttpClient {
   void cancel(RequestId id) override;
   void poll() override;
   bool reachable() const override { return reachable_; }
+  bool busy() const override { return !pending_.empty(); }
 
   void setReachable(bool reachable) { reachable_ = reachable; }
   void setCannedResponse(std::string urlPrefix, HttpResponse response);

@@ -35,6 +35,8 @@ class HttpClient {
   virtual void cancel(RequestId id) = 0;
   virtual void poll() = 0;
   virtual bool reachable() const = 0;
+  // Requests are in flight or answers wait for poll(): the frame loop keeps polling.
+  virtual bool busy() const { return false; }
 };
 
 }  // namespace eng

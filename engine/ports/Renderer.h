@@ -18,6 +18,9 @@ class Renderer {
   virtual void endFrame() = 0;
   // The pixel size of a sprite's picture, if the renderer knows the sprite.
   virtual std::optional<Vec2> spriteSize(const std::string& sprite) const = 0;
+  // True once after the pictures or fonts behind the names changed (a package replaced them), so
+  // a frame with the same commands must still be drawn again.
+  virtual bool takePicturesChanged() { return false; }
 };
 
 }  // namespace eng

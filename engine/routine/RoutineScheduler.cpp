@@ -91,6 +91,29 @@ void RoutineScheduler::update() {
   if (passDepth_ == 0) compact();
 }
 
+double RoutineScheduler::secondsToNextWake() const {
+  double soonest = kNoWake;
+  for (const Entry& entry : entries_) {
+    if (!entry.handle || entry.stopRequested) continue;
+    Routine::Handle active = entry.handle;
+    while (active.promise().child) active = active.promise().child;  // the innermost sub-routine waits
+    const RoutineWait& wait = active.promise().wait;
+    switch (wait.kind) {
+      case RoutineWait::Kind::None:
+      case RoutineWait::Kind::Frame:
+      case RoutineWait::Kind::Condition:
+        return 0.0;
+      case RoutineWait::Kind::GameSeconds:
+        if (time_.timeScale() > 0.0f) soonest = std::min(soonest, (wait.until - time_.time()) / time_.timeScale());
+        break;
+      case RoutineWait::Kind::RealSeconds:
+        soonest = std::min(soonest, wait.until - time_.realTime());
+        break;
+    }
+  }
+  return std::max(soonest, 0.0);
+}
+
 void RoutineScheduler::destroyEntry(Entry& entry) {
   if (!entry.handle) return;
   const Routine::Handle handle = entry.handle;

@@ -33,6 +33,11 @@ class RoutineScheduler {
 
   // Called by the frame loop.
   void update();
+  // Real seconds until the first wait can end: 0 when a routine waits a frame or a condition
+  // (or its wait is already over), the nearest game-time wait divided by the time scale (none
+  // while time is frozen) or real-time wait otherwise; kNoWake when nothing waits on time.
+  static constexpr double kNoWake = 1e30;
+  double secondsToNextWake() const;
 
   double gameTime() const;
   double realTime() const;

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/SceneRevision.h"
+
 namespace eng {
 
 enum class FillDirection { LeftToRight, BottomToTop };
@@ -10,9 +12,11 @@ enum class FillDirection { LeftToRight, BottomToTop };
 class FillBar {
  public:
   float amount() const { return amount_; }
-  void setAmount(float amount) { amount_ = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f; }
+  void setAmount(float amount) {
+    SceneRevision::set(amount_, std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f);
+  }
   FillDirection direction() const { return direction_; }
-  void setDirection(FillDirection direction) { direction_ = direction; }
+  void setDirection(FillDirection direction) { SceneRevision::set(direction_, direction); }
 
  private:
   float amount_ = 1.0f;

@@ -33,6 +33,7 @@ std::size_t SceneObject::siblingIndex() const {
 
 void SceneObject::setSiblingIndex(std::size_t index) {
   if (!parent_) return;
+  SceneRevision::bump();
   auto& siblings = parent_->children_;
   const std::size_t from = siblingIndex();
   index = std::min(index, siblings.size() - 1);
@@ -72,12 +73,14 @@ const SceneObject* SceneObject::root() const {
 }
 
 SceneObject& SceneObject::adopt(std::unique_ptr<SceneObject> child) {
+  SceneRevision::bump();
   child->parent_ = this;
   children_.push_back(std::move(child));
   return *children_.back();
 }
 
 std::unique_ptr<SceneObject> SceneObject::release(SceneObject& child) {
+  SceneRevision::bump();
   for (auto it = children_.begin(); it != children_.end(); ++it) {
     if (it->get() == &child) {
       auto owned = std::move(*it);
@@ -161,7 +164,7 @@ Vec2 SceneObject::worldPosition() const {
 void SceneObject::setWorldPosition(Vec2 position) {
   const auto inverse = parentWorldTransform().inverse();
   if (!inverse) return;  // under a zero-scale parent every world point is the same one
-  position_ = inverse->apply(position) - (canvas_ && !parent() ? Vec2{} : anchorOffset());
+  SceneRevision::set(position_, inverse->apply(position) - (canvas_ && !parent() ? Vec2{} : anchorOffset()));
 }
 
 Vec2 SceneObject::worldScale() const {
@@ -194,6 +197,7 @@ bool SceneObject::activeInHierarchy() const {
 void SceneObject::setActive(bool active) {
   if (active_ == active) return;
   active_ = active;
+  SceneRevision::bump();
   refreshComponents();
 }
 
@@ -216,11 +220,13 @@ TapButton& SceneObject::addButton() {
 
 Text& SceneObject::addText() {
   if (!text_) text_ = std::make_unique<Text>();
+  SceneRevision::bump();  // the caller may assign a whole text
   return *text_;
 }
 
 FillBar& SceneObject::addFillBar() {
   if (!fill_) fill_ = std::make_unique<FillBar>();
+  SceneRevision::bump();
   return *fill_;
 }
 
@@ -246,6 +252,7 @@ const ObjectLayout* SceneObject::layout(Orientation orientation) const {
 void SceneObject::applyLayout(Orientation orientation) {
   const ObjectLayout* l = layout(orientation);
   if (!l) return;
+  SceneRevision::bump();
   if (l->position) position_ = *l->position;
   if (l->scale) scale_ = *l->scale;
   if (l->rotation) rotation_ = *l->rotation;
@@ -255,6 +262,7 @@ void SceneObject::applyLayout(Orientation orientation) {
 }
 
 void SceneObject::markDestroyed() {
+  SceneRevision::bump();
   destroyed_ = true;
   for (auto& c : children_) c->markDestroyed();
 }

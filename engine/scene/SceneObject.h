@@ -13,6 +13,7 @@
 #include "engine/scene/FillBar.h"
 #include "engine/scene/ObjectLayout.h"
 #include "engine/scene/TapButton.h"
+#include "engine/scene/SceneRevision.h"
 #include "engine/scene/Text.h"
 
 namespace eng {
@@ -64,20 +65,20 @@ class SceneObject {
 
   // Placement.
   Vec2 localPosition() const { return position_; }
-  void setLocalPosition(Vec2 position) { position_ = position; }
+  void setLocalPosition(Vec2 position) { SceneRevision::set(position_, position); }
   Vec2 localScale() const { return scale_; }
-  void setLocalScale(Vec2 scale) { scale_ = scale; }
-  void setLocalScale(float uniform) { scale_ = {uniform, uniform}; }
+  void setLocalScale(Vec2 scale) { SceneRevision::set(scale_, scale); }
+  void setLocalScale(float uniform) { setLocalScale(Vec2{uniform, uniform}); }
   Vec3 localRotation() const { return rotation_; }
-  void setLocalRotation(Vec3 degrees) { rotation_ = degrees; }
+  void setLocalRotation(Vec3 degrees) { SceneRevision::set(rotation_, degrees); }
   Vec2 size() const;
-  void setSize(Vec2 size) { size_ = size; }
+  void setSize(Vec2 size) { SceneRevision::set(size_, size); }
   Vec2 anchor() const { return anchor_; }
-  void setAnchor(Vec2 anchor) { anchor_ = anchor; }
+  void setAnchor(Vec2 anchor) { SceneRevision::set(anchor_, anchor); }
   bool stretch() const { return stretch_; }
-  void setStretch(bool stretch) { stretch_ = stretch; }
+  void setStretch(bool stretch) { SceneRevision::set(stretch_, stretch); }
   bool canvas() const { return canvas_; }
-  void setCanvas(bool canvas) { canvas_ = canvas; }
+  void setCanvas(bool canvas) { SceneRevision::set(canvas_, canvas); }
 
   Vec2 worldPosition() const;
   void setWorldPosition(Vec2 position);
@@ -96,17 +97,20 @@ class SceneObject {
 
   // Picture.
   const std::string& sprite() const { return sprite_; }
-  void setSprite(std::string sprite) { sprite_ = std::move(sprite); }
+  void setSprite(std::string sprite) { SceneRevision::set(sprite_, std::move(sprite)); }
   Color tint() const { return tint_; }
-  void setTint(Color tint) { tint_ = tint; }
+  void setTint(Color tint) { SceneRevision::set(tint_, tint); }
   float alpha() const { return tint_.a; }
-  void setAlpha(float alpha) { tint_.a = alpha; }
+  void setAlpha(float alpha) { SceneRevision::set(tint_.a, alpha); }
 
   // Draw order: own, or inherited from the parent (0 at the top).
   int drawOrder() const;
   bool hasOwnDrawOrder() const { return ownDrawOrder_; }
-  void setDrawOrder(int order) { drawOrder_ = order; ownDrawOrder_ = true; }
-  void setOwnDrawOrder(bool own) { ownDrawOrder_ = own; }
+  void setDrawOrder(int order) {
+    SceneRevision::set(drawOrder_, order);
+    SceneRevision::set(ownDrawOrder_, true);
+  }
+  void setOwnDrawOrder(bool own) { SceneRevision::set(ownDrawOrder_, own); }
 
   // Built-in widgets: created on first add, null until then.
   bool hitTest() const { return hitTest_; }

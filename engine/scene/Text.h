@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/math/Color.h"
+#include "engine/scene/SceneRevision.h"
 
 namespace eng {
 
@@ -12,15 +13,15 @@ enum class TextAlign { Left, Center, Right };
 class Text {
  public:
   const std::string& value() const { return value_; }
-  void setValue(std::string value) { value_ = std::move(value); }
+  void setValue(std::string value) { SceneRevision::set(value_, std::move(value)); }
   float fontSize() const { return fontSize_; }
-  void setFontSize(float size) { fontSize_ = size > 0.0f ? size : 1.0f; }
+  void setFontSize(float size) { SceneRevision::set(fontSize_, size > 0.0f ? size : 1.0f); }
   Color color() const { return color_; }
-  void setColor(Color color) { color_ = color; }
+  void setColor(Color color) { SceneRevision::set(color_, color); }
   TextAlign align() const { return align_; }
-  void setAlign(TextAlign align) { align_ = align; }
+  void setAlign(TextAlign align) { SceneRevision::set(align_, align); }
   bool bold() const { return bold_; }
-  void setBold(bool bold) { bold_ = bold; }
+  void setBold(bool bold) { SceneRevision::set(bold_, bold); }
 
  private:
   std::string value_;

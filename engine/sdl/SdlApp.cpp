@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/platform/Log.h"
 #include "engine/ports/FakeHttpClient.h"
 #include "engine/ports/SeededRandom.h"
@@ -14,6 +17,13 @@
 #include "engine/sdl/SdlRenderer.h"
 
 namespace eng::sdl {
+namespace {
+
+// The longest sleep between two frames with nothing due, so that a change no event reports
+// (the network coming back) is seen within it.
+constexpr double kLongestSleep = 1.0;
+
+}  // namespace
 
 struct SdlApp::Impl {
   SdlConfig config;
@@ -30,6 +40,10 @@ struct SdlApp::Impl {
   bool open(std::unique_ptr<HttpClient> http);
   void close();
   bool pump();
+  // Seconds between two frames when presenting does not wait for the display.
+  double frameInterval() const;
+  // Sleeps until an event arrives (and handles it) or seconds pass; false when the app should end.
+  bool waitForEvent(double seconds);
 };
 
 bool SdlApp::Impl::open(std::unique_ptr<HttpClient> http) {
@@ -125,29 +139,66 @@ Engine& SdlApp::engine() { return *impl_->engine; }
 SdlRenderer& SdlApp::renderer() { return *impl_->renderer; }
 SdlAudio& SdlApp::audio() { return *impl_->audio; }
 
-bool SdlApp::step(float dt) {
+bool SdlApp::step(float dt) { return step(dt, 0.0f); }
+
+bool SdlApp::step(float dt, float idleDt) {
   if (!ok()) return false;
   if (!impl_->pump()) return false;
-  impl_->engine->frame(dt);
+  impl_->engine->frame(dt, idleDt);
   return !impl_->engine->quitRequested();
+}
+
+double SdlApp::Impl::frameInterval() const {
+  if (config.frameRateCap > 0) return 1.0 / config.frameRateCap;
+  SDL_DisplayMode mode;
+  const int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+  if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0) {
+    return 1.0 / mode.refresh_rate;
+  }
+  return 1.0 / 60.0;
+}
+
+bool SdlApp::Impl::waitForEvent(double seconds) {
+  // Whole milliseconds, rounded up, so that a routine's wait is over when the loop wakes.
+  const int ms = static_cast<int>(std::ceil(std::min(seconds, kLongestSleep) * 1000.0));
+  if (ms <= 0) return true;
+  SDL_Event event;
+  if (!SDL_WaitEventTimeout(&event, ms)) return true;
+  return events->handle(event);
 }
 
 int SdlApp::run() {
   if (!ok()) return 1;
-  double last = impl_->clock->seconds();
-  const double minFrame = impl_->config.frameRateCap > 0 ? 1.0 / impl_->config.frameRateCap : 0.0;
+  Engine& engine = *impl_->engine;
+  Clock& clock = *impl_->clock;
+  // A frame that would show what the window already shows is not drawn; the loop then sleeps
+  // until an input event or the engine's next timed wake (see Engine::idleSeconds).
+  engine.setSkipUnchangedFrames(true);
+  double last = clock.seconds();
+  double idle = 0.0;  // of the time since the last frame, what was slept because nothing was due
   for (;;) {
-    if (impl_->engine->paused()) {
+    if (engine.paused()) {
       // In the background: sleep until an event (the return to the foreground) arrives.
       SDL_Event event;
       if (SDL_WaitEventTimeout(&event, 100) && !impl_->events->handle(event)) break;
       continue;
     }
-    const double now = impl_->clock->seconds();
-    if (!step(static_cast<float>(now - last))) break;
+    const double now = clock.seconds();
+    if (!step(static_cast<float>(now - last), static_cast<float>(idle))) break;
     last = now;
-    const double spent = impl_->clock->seconds() - now;
-    if (!impl_->vsync && spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));
+    idle = 0.0;
+    const double due = engine.idleSeconds();
+    const double spent = clock.seconds() - now;
+    if (due > 0.0) {
+      const double before = clock.seconds();
+      if (!impl_->waitForEvent(due - spent)) break;
+      idle = clock.seconds() - before;
+    } else if (!engine.lastFrameChanged()) {
+      // Nothing was presented, so nothing waited for the display: keep its pace, waking on input.
+      if (!impl_->waitForEvent(impl_->frameInterval() - spent)) break;
+    } else if (!impl_->vsync && spent < impl_->frameInterval()) {
+      SDL_Delay(static_cast<Uint32>((impl_->frameInterval() - spent) * 1000.0));
+    }
   }
   return 0;
 }
@@ -155,6 +206,7 @@ int SdlApp::run() {
 std::optional<Image> SdlApp::grabFrame() {
   if (!ok()) return std::nullopt;
   std::optional<Image> grabbed;
+  impl_->engine->requestRedraw();
   impl_->renderer->captureNextFrame([&grabbed](const Image* frame) {
     if (frame) grabbed = *frame;
   });

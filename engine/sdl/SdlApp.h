@@ -36,7 +36,11 @@ class SdlApp {
   // Handles the pending SDL events, then runs one engine frame of dt seconds (none while the
   // app is in the background). False once the app should end.
   bool step(float dt);
+  // The same, idleDt of dt being time slept with nothing due (not clamped as a hitch).
+  bool step(float dt, float idleDt);
   // Runs frames on the real clock until quit (window closed or Engine::quit()). Returns 0.
+  // Frames that would show the same picture are not drawn, and while nothing is due the loop
+  // sleeps until the next input event or timed wake.
   int run();
   // Draws one more frame (of 0 s) and returns its pixels, or saves them as a PNG.
   std::optional<Image> grabFrame();

@@ -38,6 +38,13 @@ void SdlEvents::window(const SDL_Event& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
       updateScreenSize();
+      engine_.requestRedraw();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      engine_.requestRedraw();  // the window may have lost the last frame's pixels
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       engine_.setFocused(false);
@@ -111,6 +118,7 @@ bool SdlEvents::handle(const SDL_Event& event) {
       break;
     case SDL_APP_DIDENTERFOREGROUND:
       engine_.setPaused(false);
+      engine_.requestRedraw();
       break;
     default:
       break;

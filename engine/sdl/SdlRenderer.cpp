@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/platform/Log.h"
+#include "engine/sdl/SoftwareQuad.h"
 
 namespace eng::sdl {
 namespace {
@@ -59,6 +60,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string spriteFolder, Fonts
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
     copies_ = std::make_unique<ScaledCopies>(renderer_);
+    sprites_.keepPixels(true);
   }
 }
 
@@ -75,10 +77,14 @@ bool SdlRenderer::addSpriteRgba(const std::string& name, int width, int height, 
     image.height = height;
     image.pixels.assign(rgba, rgba + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   }
+  picturesChanged_ = true;
   return sprites_.addPicture(name, image);
 }
 
-bool SdlRenderer::addSpritePng(const std::string& name, const Bytes& png) { return sprites_.addPng(name, png); }
+bool SdlRenderer::addSpritePng(const std::string& name, const Bytes& png) {
+  picturesChanged_ = true;
+  return sprites_.addPng(name, png);
+}
 
 bool SdlRenderer::addSpriteFile(const std::string& name, const std::string& path) {
   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
@@ -91,12 +97,13 @@ bool SdlRenderer::addSpriteFile(const std::string& name, const std::string& path
   const bool read = !png.empty() && SDL_RWread(rw, png.data(), png.size(), 1) == 1;
   SDL_RWclose(rw);
   if (!read) log("Sprite " + name + " could not be read from " + path);
-  return read && sprites_.addPng(name, png);
+  return read && addSpritePng(name, png);
 }
 
 void SdlRenderer::addFont(const std::string& name, const Bytes& ttf) {
   if (name != fontNames_.name && name != fontNames_.boldName) return;
   fontBytes_[name] = ttf;
+  picturesChanged_ = true;
   for (auto& [key, f] : fonts_) TTF_CloseFont(f);
   fonts_.clear();
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
@@ -110,9 +117,27 @@ void SdlRenderer::beginFrame(const View& view) {
   // A texture first drawn small (a pop-in from scale 0) still gets a usable size at once.
   sprites_.setMinSide(std::max(view.screenWidth(), view.screenHeight()) / 4);
   if (copies_) copies_->setScreen(view.screenWidth(), view.screenHeight());
+  clearPending_ = true;  // done at the first draw, unless that covers the whole screen anyway
+}
+
+void SdlRenderer::clearIfPending() {
+  if (!clearPending_) return;
+  clearPending_ = false;
   SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(clear_[0] * 255), static_cast<Uint8>(clear_[1] * 255),
                          static_cast<Uint8>(clear_[2] * 255), 255);
   SDL_RenderClear(renderer_);
+}
+
+bool SdlRenderer::coversScreen(const DrawCommand& command, const SpriteTextures::Sprite* sprite) const {
+  const Affine2& m = command.transform;
+  if (!sprite || !sprite->opaque || command.tint.a < 1.0f || m.b != 0.0f || m.c != 0.0f) return false;
+  if (command.uv.x != 0.0f || command.uv.y != 0.0f || command.uv.width < 1.0f || command.uv.height < 1.0f) return false;
+  Vec2 corners[4];
+  command.worldCorners(corners);
+  const Vec2 a = view_.worldToScreen(corners[0]), b = view_.worldToScreen(corners[2]);
+  return std::min(a.x, b.x) <= 0.0f && std::min(a.y, b.y) <= 0.0f &&
+         std::max(a.x, b.x) >= static_cast<float>(view_.screenWidth()) &&
+         std::max(a.y, b.y) >= static_cast<float>(view_.screenHeight());
 }
 
 void SdlRenderer::draw(const DrawCommand& command) {
@@ -166,9 +191,37 @@ bool SdlRenderer::blit(SDL_Texture* t, std::uint64_t generation, const Affine2& 
     snapToPixels(dst, src);
     if (!clipToScreen(dst, src, view_)) return true;
     if (!copyScaled(t, generation, dst, src)) SDL_RenderCopyF(renderer_, t, &src, &dst);
-  } else {
+  } else if (!drawTurned(m, local, src, c)) {
     SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, nullptr, upright ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL);
   }
+  return true;
+}
+
+bool SdlRenderer::drawTurned(const Affine2& m, Rect local, const SDL_Rect& src, SDL_Color tint) {
+  // Under the software renderer a turned copy is scaled and turned through scratch surfaces;
+  // drawing the picture's pixels straight onto the window's costs a fraction of that.
+  if (!drawTurnedDirectly_ || !copies_ || !current_ || !current_->pixels || SDL_GetRenderTarget(renderer_)) {
+    return false;
+  }
+  SDL_Surface* target = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+  if (!SoftwareQuad::supports(target)) return false;
+  SDL_RenderFlush(renderer_);
+  auto at = [&](float x, float y) { return view_.worldToScreen(m.apply({x, y})); };
+  // The picture's top left, top right and bottom left (its rows run down, local y up).
+  const Vec2 corners[3] = {at(local.x, local.y + local.height), at(local.x + local.width, local.y + local.height),
+                           at(local.x, local.y)};
+  const bool blend = !(current_->opaque && tint.a == 255);
+  // The smallest kept level at least as large as the draw, the source part scaled to it.
+  const float drawnW = std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y);
+  const float drawnH = std::hypot(corners[2].x - corners[0].x, corners[2].y - corners[0].y);
+  const float partW = static_cast<float>(src.w) / current_->width, partH = static_cast<float>(src.h) / current_->height;
+  const Image* level = current_->level(partW > 0 ? drawnW / partW : 0.0f, partH > 0 ? drawnH / partH : 0.0f);
+  if (!level) return false;
+  const float k = static_cast<float>(level->width) / current_->width;
+  const int x0 = static_cast<int>(std::lround(src.x * k)), y0 = static_cast<int>(std::lround(src.y * k));
+  const int w = std::clamp(static_cast<int>(std::lround(src.w * k)), 1, level->width - x0);
+  const int h = std::clamp(static_cast<int>(std::lround(src.h * k)), 1, level->height - y0);
+  SoftwareQuad::draw(target, {level, x0, y0, w, h}, corners, {tint.r, tint.g, tint.b, tint.a}, blend);
   return true;
 }
 
@@ -200,11 +253,15 @@ void SdlRenderer::drawSprite(const DrawCommand& command) {
   const float height = std::fabs(size.y) * std::sqrt(m.c * m.c + m.d * m.d) * ppu;
   const SpriteTextures::Sprite* sprite = command.sprite ? sprites_.get(*command.sprite, width, height) : nullptr;
   SDL_Texture* t = sprite ? sprite->texture : nullptr;
+  if (clearPending_ && !(t && coversScreen(command, sprite))) clearIfPending();
+  clearPending_ = false;
   // An opaque picture drawn without transparency is copied, not blended.
   if (t) SDL_SetTextureBlendMode(t, sprite->opaque && command.tint.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const Rect local{-size.x * 0.5f + command.uv.x * size.x, -size.y * 0.5f + command.uv.y * size.y,
                    command.uv.width * size.x, command.uv.height * size.y};
+  current_ = sprite;
   quad(t, sprite ? sprite->generation : 0, command.transform, local, command.uv, command.tint);
+  current_ = nullptr;
 }
 
 TTF_Font* SdlRenderer::openFont(int pixels, bool bold) {
@@ -253,6 +310,7 @@ SDL_Texture* SdlRenderer::textTexture(const DrawCommand& command, int pixels, in
 }
 
 void SdlRenderer::drawText(const DrawCommand& command) {
+  clearIfPending();
   const Affine2& m = command.transform;
   const float worldPerLocal = std::sqrt(m.c * m.c + m.d * m.d);
   const float pixelsPerLocal = worldPerLocal * view_.pixelsPerWorldUnit();
@@ -300,6 +358,7 @@ bool SdlRenderer::writePngFile(const Image& image, const std::string& path) {
 }
 
 void SdlRenderer::endFrame() {
+  clearIfPending();
   if (auto done = std::move(captureDone_)) {
     captureDone_ = nullptr;
     const auto frame = readFrame();

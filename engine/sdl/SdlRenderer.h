@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Image.h"
@@ -13,6 +14,7 @@
 #include "engine/view/View.h"
 
 struct SDL_Renderer;
+struct SDL_Color;
 struct SDL_FRect;
 struct SDL_Rect;
 struct SDL_Texture;
@@ -42,14 +44,21 @@ class SdlRenderer : public Renderer {
   void draw(const DrawCommand& command) override;
   void endFrame() override;
   std::optional<Vec2> spriteSize(const std::string& sprite) const override;
+  bool takePicturesChanged() override { return std::exchange(picturesChanged_, false); }
 
   // Sprites from code: RGBA pixels (row by row, 4 bytes each), PNG data, or a PNG file.
   bool addSpriteRgba(const std::string& name, int width, int height, const std::uint8_t* rgba);
   bool addSpritePng(const std::string& name, const Bytes& png);
   bool addSpriteFile(const std::string& name, const std::string& path);
   // Where sprites not given by code are found as PNG bytes, and the sprites that changed there.
-  void setSpriteSource(SpriteTextures::Source source) { sprites_.setSource(std::move(source)); }
-  void forgetSprites(const std::vector<std::string>& names) { sprites_.forget(names); }
+  void setSpriteSource(SpriteTextures::Source source) {
+    sprites_.setSource(std::move(source));
+    picturesChanged_ = true;
+  }
+  void forgetSprites(const std::vector<std::string>& names) {
+    sprites_.forget(names);
+    picturesChanged_ = true;
+  }
   // TTF bytes of a font named in Fonts; the renderer keeps its own copy.
   void addFont(const std::string& name, const Bytes& ttf);
 
@@ -58,7 +67,15 @@ class SdlRenderer : public Renderer {
   void captureNextFrame(CaptureDone done);
   static std::optional<Image> readPngFile(const std::string& path);
   static bool writePngFile(const Image& image, const std::string& path);
-  void setClearColor(float r, float g, float b) { clear_[0] = r; clear_[1] = g; clear_[2] = b; }
+  // Under the software renderer turned sprites are drawn straight into the window's pixels (see
+  // SoftwareQuad), on by default; off, SDL turns them (for comparing the two).
+  void setDrawTurnedDirectly(bool on) { drawTurnedDirectly_ = on; }
+  void setClearColor(float r, float g, float b) {
+    clear_[0] = r;
+    clear_[1] = g;
+    clear_[2] = b;
+    picturesChanged_ = true;
+  }
 
  private:
   TTF_Font* font(int pixels, bool bold);
@@ -70,7 +87,12 @@ class SdlRenderer : public Renderer {
   bool blit(SDL_Texture* texture, std::uint64_t generation, const Affine2& transform, Rect local, Rect uv, Color tint);
   bool copyScaled(SDL_Texture* texture, std::uint64_t generation, const SDL_FRect& dst, const SDL_Rect& src);
   void geometry(SDL_Texture* texture, const Affine2& transform, Rect local, Rect uv, Color tint);
+  // A turned or mirrored sprite drawn by SoftwareQuad; false when that cannot be done here.
+  bool drawTurned(const Affine2& transform, Rect local, const SDL_Rect& src, SDL_Color tint);
   void drawText(const DrawCommand& command);
+  void clearIfPending();
+  // An opaque, untinted, upright picture that covers the whole screen (no clear needed under it).
+  bool coversScreen(const DrawCommand& command, const SpriteTextures::Sprite* sprite) const;
   std::optional<Image> readFrame();
 
   struct TextTexture {
@@ -89,6 +111,10 @@ class SdlRenderer : public Renderer {
   std::unordered_map<std::string, TextTexture> texts_;
   CaptureDone captureDone_;
   float clear_[3] = {0.0f, 0.0f, 0.0f};
+  bool picturesChanged_ = false;
+  const SpriteTextures::Sprite* current_ = nullptr;  // the sprite being drawn
+  bool drawTurnedDirectly_ = true;
+  bool clearPending_ = false;
 };
 
 }  // namespace eng::sdl

@@ -11,6 +11,10 @@
 namespace eng::sdl {
 namespace {
 
+// Kept pixel levels stop above this many pixels on the shorter side.
+constexpr int kSmallestLevel = 8;
+
+
 // A PNG's size from its header (signature, then the IHDR chunk's width and height).
 std::optional<Vec2> pngSize(const Bytes& png) {
   static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -109,11 +113,29 @@ bool SpriteTextures::make(const std::string& name, Image picture, float width, f
   if (!t) return fail(name, std::string("could not be made: ") + SDL_GetError());
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  entry.sprite = Sprite{t, picture.width, picture.height, ImageHalving::opaque(picture), ++generation_};
+  entry.sprite = Sprite{t, picture.width, picture.height, ImageHalving::opaque(picture), ++generation_, nullptr};
+  if (keepPixels_) {
+    std::vector<Image> levels;
+    levels.push_back(std::move(picture));
+    while (std::min(levels.back().width, levels.back().height) >= kSmallestLevel * 2) {
+      levels.push_back(ImageHalving::halve(levels.back()));
+    }
+    entry.sprite.pixels = std::make_shared<const std::vector<Image>>(std::move(levels));
+  }
   if (auto it = entries_.find(name); it != entries_.end()) SDL_DestroyTexture(it->second.sprite.texture);
   entries_[name] = entry;
   missing_.erase(name);
   return true;
+}
+
+const Image* SpriteTextures::Sprite::level(float width, float height) const {
+  if (!pixels || pixels->empty()) return nullptr;
+  const Image* chosen = &pixels->front();
+  for (const Image& l : *pixels) {
+    if (l.width < width || l.height < height) break;
+    chosen = &l;
+  }
+  return chosen;
 }
 
 const SpriteTextures::Sprite* SpriteTextures::get(const std::string& name, float width, float height) {

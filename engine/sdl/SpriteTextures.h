@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -32,6 +33,11 @@ class SpriteTextures {
     int height;
     bool opaque;  // every pixel has full alpha: drawn without blending when untinted
     std::uint64_t generation;  // tells apart every texture ever made, for copies of it
+    // When kept (see keepPixels): the texture's ARGB8888 pixels, then each half of the one
+    // before, down to a few pixels, so a small draw reads a picture of about its own size.
+    std::shared_ptr<const std::vector<Image>> pixels;
+    // The level at least as large as a draw of width x height pixels (the smallest such).
+    const Image* level(float width, float height) const;
   };
 
   SpriteTextures(SDL_Renderer* renderer, std::string folder);
@@ -41,6 +47,8 @@ class SpriteTextures {
 
   void setSource(Source source) { source_ = std::move(source); }
   void setMinSide(int pixels) { minSide_ = pixels; }
+  // Textures made from now on keep a copy of their pixels (for drawing without the renderer).
+  void keepPixels(bool keep) { keepPixels_ = keep; }
   // The named sprites changed in the source: their textures are made again when next drawn.
   void forget(const std::vector<std::string>& names);
   bool addPicture(const std::string& name, const Image& rgba);
@@ -73,6 +81,7 @@ class SpriteTextures {
   std::string folder_;
   Source source_;
   int minSide_ = 256;
+  bool keepPixels_ = false;
   std::uint64_t generation_ = 0;
   std::unordered_map<std::string, Entry> entries_;
   std::set<std::string> missing_;

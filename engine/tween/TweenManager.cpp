@@ -141,6 +141,34 @@ void TweenManager::update() {
   compact();
 }
 
+bool TweenManager::hidden(const SceneObject& object) const {
+  // Inactive, or under a zero scale that no scale tween is about to open up.
+  for (const SceneObject* o = &object; o; o = o->parent()) {
+    if (!o->activeSelf() || o->destroyed()) return true;
+    const Vec2 scale = o->localScale();
+    if ((scale.x == 0.0f || scale.y == 0.0f) && !isTweening(*o, TweenProperty::Scale)) return true;
+  }
+  return false;
+}
+
+double TweenManager::secondsToNextWake() const {
+  double soonest = kNoWake;
+  for (const auto& t : tweens_) {
+    if (t->dead_) continue;
+    const double rate = t->unscaled_ ? 1.0 : time_.timeScale();
+    if (rate <= 0.0) continue;  // frozen with game time
+    const double toBegin = (t->delay_ - t->elapsed_) / rate;
+    if (toBegin > 0.0) {
+      soonest = std::min(soonest, toBegin);
+      continue;
+    }
+    // A value tween's setter may change anything; any other moves only its hidden object.
+    if (t->kind_ == Tween::Kind::Value || !hidden(*t->target_)) return 0.0;
+    soonest = std::min(soonest, (t->delay_ + t->duration_ - t->elapsed_) / rate);
+  }
+  return std::max(soonest, 0.0);
+}
+
 template <class Pred>
 void TweenManager::stopWhere(Pred pred, bool complete) {
   ++passDepth_;

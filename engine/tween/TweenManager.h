@@ -59,6 +59,11 @@ class TweenManager {
 
   // Called by the frame loop.
   void update();
+  // Real seconds until a tween needs a frame: 0 while one moves something that can be seen,
+  // else the nearest start after a delay or end (with its callback) of a tween on a hidden
+  // object (inactive, or under a zero scale that no scale tween opens); kNoWake when none.
+  static constexpr double kNoWake = 1e30;
+  double secondsToNextWake() const;
 
  private:
   struct Key {
@@ -75,6 +80,7 @@ class TweenManager {
   Tween& addTo(Tween::Kind kind, SceneObject& object, TweenProperty property, float duration,
                std::initializer_list<float> target);
   static Tween& setupShake(Tween& tween, Vec2 strength, int vibrato, float randomness, bool fadeOut);
+  bool hidden(const SceneObject& object) const;
   void finish(Tween& tween);
   void kill(Tween& tween);
   void compact();

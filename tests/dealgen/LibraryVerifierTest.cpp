@@ -88,6 +88,8 @@ TEST_F(TamperedLibrary, EachFaultIsNamedWithItsFileAndRecord) {
          t.write(5, b);
        },
        "SOL_D3_005 (" + file(5).filename().string() + "): refused by the library reader"},
+      {"whole record cut at its boundary", [](TamperedLibrary& t) { t.write(6, {}); },
+       "SOL_D3_006 (" + file(6).filename().string() + "): holds 0 records, not 1"},
       {"file missing", [](TamperedLibrary& t) { fs::remove(t.file(7)); },
        "SOL_D3_007 (" + file(7).filename().string() + "): missing"},
       {"deal repeated", [](TamperedLibrary& t) { t.write(2, t.read(1)); },

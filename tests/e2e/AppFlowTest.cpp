@@ -43,6 +43,39 @@ class AppFlowTest : public ::testing::TestWithParam<Window> {
     app.expectPicture(board);
   }
 
+  // Turns the window to the other orientation and back, pressing the Klondike stock after each
+  // turn: the stock lies inside the window and turns a card every time.
+  void turnAndPlayOn(AppSession& app) {
+    const std::string stock = "MainCanvas/Solitaire/SOLGame/Deck/DeckButton";
+    const int width = GetParam().width, height = GetParam().height;
+    for (const auto& [w, h] : {std::pair{height, width}, std::pair{width, height}}) {
+      app.send({{"cmd", "resize"}, {"width", w}, {"height", h}});
+      app.send({{"cmd", "advance"}, {"seconds", 1.0}, {"frame", 0.1}});
+      json state = app.state();
+      const json* button = AppSession::findObject(state, stock);
+      ASSERT_NE(button, nullptr);
+      const auto r = (*button)["rect"].get<std::vector<double>>();
+      EXPECT_GE(r[0], 0.0) << w << "x" << h;
+      EXPECT_LE(r[0] + r[2], w + 0.5) << w << "x" << h;
+      const int before = talonCount(state);
+      app.send({{"cmd", "tap"}, {"object", stock}});
+      app.send({{"cmd", "advance"}, {"seconds", 1.0}, {"frame", 0.1}});
+      EXPECT_GT(talonCount(app.state()), before) << "the stock turned no card at " << w << "x" << h;
+    }
+    app.expectPicture("turned");
+  }
+  // Face-up cards lying in the stock's place (the talon fan), as the dump shows them.
+  static int talonCount(const json& state) {
+    int count = 0;
+    const std::string deck = "MainCanvas/Solitaire/SOLGame/Deck/";
+    for (const auto& object : state["objects"]) {
+      const std::string path = object["path"];
+      const std::string sprite = object.value("sprite", "");
+      count += path.rfind(deck, 0) == 0 && object["visible"].get<bool>() && sprite.rfind("face_", 0) == 0;
+    }
+    return count;
+  }
+
   // The back key leaves a board for the menu. A board first closes a dialog that is open (the
   // Klondike first-run rules choice) and then asks in its exit popup, whose Yes is tapped.
   void backToMenu(AppSession& app, const std::string& exitYes) {
@@ -82,6 +115,10 @@ TEST_P(AppFlowTest, SplashMenuKlondikeMenuSpider) {
   app.expectPicture("menu");
 
   openGame(app, "Klondike", "SOLITAIRE", "Solitaire");
+  // A first run closes the rule choice, which deals draw one; the game then plays on turned.
+  app.send({{"cmd", "tap"}, {"object", "MainCanvas/Solitaire/OutOfMove/Window/Panel/Close"}});
+  app.send({{"cmd", "advance"}, {"seconds", 8.0}, {"frame", 0.1}});
+  turnAndPlayOn(app);
   backToMenu(app, "MainCanvas/Solitaire/SOLPopups/ExitPopup/Window/Panel/Yes");
   openGame(app, "Spider", "SPIDER", "Spider");
   // The Spider board deals its 54 cards one a frame at most (0.075 s apart) into the columns of

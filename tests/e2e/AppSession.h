@@ -24,6 +24,7 @@ class AppSession {
   // covering more than maxShare of it (text on a plain screen covers little).
   void expectPicture(const std::string& name, double maxShare = 0.98);
   int finish() { return client_->finish(); }
+  void kill() { client_->killNow(); }
   std::string log() const;
   std::filesystem::path writableFolder() const { return work_ / "user"; }
 

@@ -1,5 +1,7 @@
 #include "tests/e2e/KlondikeBoard.h"
 
+#include "tests/e2e/AppSession.h"
+
 #include <algorithm>
 #include <set>
 
@@ -155,5 +157,28 @@ std::vector<std::string> KlondikeBoard::deckNames() const {
 }
 
 std::size_t KlondikeBoard::cardCount() const { return tableauAndFoundations().size() + deck_.size(); }
+
+nlohmann::json KlondikeBoard::command(const nlohmann::json& state, const KlondikeMove& move, int steps) const {
+  const CardView& card = *find(move.card);
+  if (move.target.empty()) return {{"cmd", "tap"}, {"object", card.path}};
+  if (!move.covered) return {{"cmd", "drag"}, {"object", card.path}, {"toObject", move.target}, {"steps", steps}};
+  const nlohmann::json& from = card.rect;
+  const nlohmann::json& to = AppSession::findObject(state, move.target)->at("rect");
+  const double hold = 8.0;
+  return {{"cmd", "drag"},
+          {"from", {from[0].get<double>() + from[2].get<double>() / 2, from[1].get<double>() + hold}},
+          {"to", {to[0].get<double>() + to[2].get<double>() / 2, to[1].get<double>() + hold}},
+          {"steps", steps}};
+}
+
+std::string KlondikeBoard::text(const nlohmann::json& state, const std::string& path) {
+  const nlohmann::json* object = AppSession::findObject(state, std::string(kRoot) + "/" + path);
+  return object ? object->value("text", "") : "";
+}
+
+int KlondikeBoard::clockSeconds(const std::string& clock) {
+  const auto colon = clock.find(':');
+  return colon == std::string::npos ? -1 : std::stoi(clock.substr(0, colon)) * 60 + std::stoi(clock.substr(colon + 1));
+}
 
 }  // namespace e2e

@@ -50,6 +50,14 @@ class KlondikeBoard {
   std::vector<std::string> deckNames() const;
   std::size_t cardCount() const;
 
+  // The command that makes the move: a tap on the card, or a drag onto the target. A covered card
+  // is picked up by its top edge, the only part that shows, and put down with the same hold.
+  nlohmann::json command(const nlohmann::json& state, const KlondikeMove& move, int steps = 10) const;
+  // The text of an object under the board ("Header/Moves/Value"), empty when it is missing.
+  static std::string text(const nlohmann::json& state, const std::string& path);
+  // Seconds of a "mm:ss" clock text, -1 when it is none.
+  static int clockSeconds(const std::string& clock);
+
  private:
   void add(CardView card, const std::string& parentPath);
   std::optional<KlondikeMove> foundationMove(const CardView& card) const;

@@ -35,16 +35,8 @@ std::map<std::string, Seen> tableauAndFoundations(const KlondikeBoard& board) {
   return seen;
 }
 
-std::string text(const json& state, const std::string& path) {
-  const json* object = AppSession::findObject(state, kRoot + "/" + path);
-  return object ? object->value("text", "") : "";
-}
-
-// Seconds of a "mm:ss" clock text.
-int clockSeconds(const std::string& clock) {
-  const auto colon = clock.find(':');
-  return colon == std::string::npos ? -1 : std::stoi(clock.substr(0, colon)) * 60 + std::stoi(clock.substr(colon + 1));
-}
+std::string text(const json& state, const std::string& path) { return KlondikeBoard::text(state, path); }
+int clockSeconds(const std::string& clock) { return KlondikeBoard::clockSeconds(clock); }
 
 // The deck cards shown face up: the talon.
 std::vector<std::string> talon(const KlondikeBoard& board) {
@@ -109,21 +101,7 @@ class KlondikeResumeTest : public ::testing::Test {
   // its top edge, the only part that shows, and put down with the same hold on the target.
   void play(AppSession& app, const KlondikeMove& move) {
     const json state = app.state();
-    const KlondikeBoard before(state);
-    const CardView& card = *before.find(move.card);
-    if (move.target.empty()) {
-      app.send({{"cmd", "tap"}, {"object", card.path}});
-    } else if (!move.covered) {
-      app.send({{"cmd", "drag"}, {"object", card.path}, {"toObject", move.target}, {"steps", 10}});
-    } else {
-      const json& from = card.rect;
-      const json& to = AppSession::findObject(state, move.target)->at("rect");
-      const double hold = 8.0;
-      app.send({{"cmd", "drag"},
-                {"from", {from[0].get<double>() + from[2].get<double>() / 2, from[1].get<double>() + hold}},
-                {"to", {to[0].get<double>() + to[2].get<double>() / 2, to[1].get<double>() + hold}},
-                {"steps", 10}});
-    }
+    app.send(KlondikeBoard(state).command(state, move));
     app.send(kSettle);
     const KlondikeBoard after(app.state());
     const CardView* moved = after.find(move.card);
@@ -219,8 +197,15 @@ TEST_F(KlondikeResumeTest, MovesStockPressesAndScoreSurviveARestart) {
   std::copy_if(dealtDeck.begin(), dealtDeck.end(), std::back_inserter(left), [&](const std::string& name) {
     return std::find(playedDeck.begin(), playedDeck.end(), name) != playedDeck.end();
   });
-  EXPECT_EQ(board.deckNames(), left);
-  EXPECT_EQ(talon(board), playedTalon);
+  // (The dump lists the fanned talon cards in drawing order, so the lists are compared as sets.)
+  std::vector<std::string> resumedDeck = board.deckNames();
+  std::sort(resumedDeck.begin(), resumedDeck.end());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(resumedDeck, left);
+  std::vector<std::string> resumedTalon = talon(board);
+  std::sort(resumedTalon.begin(), resumedTalon.end());
+  std::sort(playedTalon.begin(), playedTalon.end());
+  EXPECT_EQ(resumedTalon, playedTalon);
   EXPECT_EQ(text(state, "Header/Score/Value"), score);
   EXPECT_EQ(text(state, "Header/Moves/Value"), moves);
   const int resumedClock = clockSeconds(text(state, "Header/Time/Value"));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
 #include "engine/scene/SceneObject.h"
 #include "shell/PopupBase.h"
 #include "tests/promotion/PromotionScene.h"
@@ -103,6 +106,38 @@ TEST_F(PromotionButtonTest, HidesWhileTheNetworkIsLostAndComesBackWithIt) {
   driver.http().setReachable(true);
   driver.step(kFrame);
   EXPECT_TRUE(ButtonShown());
+}
+
+TEST_F(PromotionButtonTest, SwellsWhileShownRestsWhileHiddenAndSwellsAgainWhenBack) {
+  Promote({{"Alpha"}});
+  StartMenu();
+  const float rest = Find(kButton).localScale().x;
+  // Samples the button's scale at each given time (seconds since the menu started).
+  auto scalesAt = [&](std::initializer_list<double> times) {
+    std::vector<float> scales;
+    for (double t : times) {
+      RunUntil(t);
+      scales.push_back(Find(kButton).localScale().x / rest);
+    }
+    return scales;
+  };
+  const float top = SOLShowGameOther::kPulseScale;
+  const double pulse = SOLShowGameOther::kPulseSeconds;
+  const auto shown = scalesAt({pulse, 2 * pulse, 3 * pulse});
+  EXPECT_NEAR(shown[0], top, 0.01f);
+  EXPECT_NEAR(shown[1], 1.0f, 0.01f);
+  EXPECT_NEAR(shown[2], top, 0.01f);
+  driver.http().setReachable(false);
+  const auto hidden = scalesAt({4 * pulse, 6 * pulse});
+  EXPECT_FALSE(ButtonShown());
+  EXPECT_EQ(hidden, (std::vector<float>{1.0f, 1.0f}));
+  EXPECT_EQ(driver.engine().tweens().isTweening(Find(kButton)), false);
+  driver.http().setReachable(true);
+  driver.step(kFrame);
+  const double back = Since();
+  const auto again = scalesAt({back + pulse * 0.5, back + pulse});
+  EXPECT_GT(again[0], 1.01f);
+  EXPECT_NEAR(again[1], top, 0.01f);
 }
 
 TEST_F(PromotionButtonTest, TappingOpensThePopupWithTheGameTheButtonStandsFor) {

@@ -51,6 +51,23 @@ TEST_F(SOLDeckMoveTest, RunMovesFromTheCardThatFollowsTheTarget) {
   EXPECT_EQ(deck.CardState(deck.CardsInTableau3().front()), SOLCardState::Down);
 }
 
+// Onto a tableau: one rank lower and the other colour; the same colour is refused whatever the suits.
+TEST_F(SOLDeckMoveTest, OntoATableauColoursAlternate) {
+  struct Case {
+    std::string_view lower, upper;
+    bool fits;
+  } cases[] = {
+      {"TS", "9H", true},  {"TS", "9D", true},  {"TH", "9C", true},  {"TD", "9S", true},
+      {"TS", "9C", false}, {"TC", "9S", false}, {"TH", "9D", false}, {"TD", "9H", false},
+      {"TS", "9S", false}, {"TS", "8H", false}, {"TS", "JH", false},
+  };
+  for (const Case& c : cases) {
+    Load({{c.lower}, {c.upper}});
+    EXPECT_EQ(deck.CanMove(P::Tableau2, P::Tableau1).size(), c.fits ? 1u : 0u) << c.upper << " onto " << c.lower;
+    EXPECT_EQ(deck.Move(P::Tableau2, P::Tableau1), c.fits) << c.upper << " onto " << c.lower;
+  }
+}
+
 TEST_F(SOLDeckMoveTest, OnlyAWholeRunFromAKingMovesToAnEmptyTableau) {
   Load({{"AS"}, {"5C"}, {"KS", "4C", "4D"}, {"QH"}, {"QD"}});
   Play(P::Tableau1, P::Foundation1);

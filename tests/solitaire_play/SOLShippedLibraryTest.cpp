@@ -46,7 +46,7 @@ class SOLShippedLibraryTest : public ::testing::Test {
     const SOLPilePair action = deck->GetSOLDeck().KnownActions()[static_cast<std::size_t>(step)];
     const std::vector<Card> carried = deck->GetSOLDeck().CanMove(action.first, action.second);
     P from, to;
-    deck->DoAction(step, from, to);
+    ASSERT_TRUE(deck->DoAction(step, from, to)) << "step " << step << " is refused by the board";
     ASSERT_NE(std::make_pair(from, to), std::make_pair(P::Stock, P::Stock)) << "step " << step;
     if (from == P::Stock) return;  // only the talon fan changes
     for (const Card& card : carried) {
@@ -82,6 +82,7 @@ TEST_F(SOLShippedLibraryTest, SampleDealsReplayToAWinWithListsAndSavedGameTogeth
       ASSERT_GT(deck->GetStep(), 0);
       for (int step = 0; step < deck->GetStep(); ++step) {
         ReplayStep(step);
+        if (HasFatalFailure()) return;  // the first refused step ends the test
         ASSERT_EQ(SOLBoardCheck::Check(*deck, *data), "") << "deal " << n << " step " << step;
       }
       EXPECT_TRUE(deck->GetSOLDeck().IsWon()) << "deal " << n;

@@ -65,6 +65,18 @@ Layout IdleBoard() {
   return layout;
 }
 
+// Draw three with four stock cards: the passes show the third card and then the leftover fourth;
+// only that leftover card (the 9 of spades, onto its foundation) can be played.
+Layout LeftoverStockCard() {
+  Layout layout = Stuck();
+  layout.rules = SOLRules::ThreeCard;
+  layout.columns[0] = {"~9C", "10S"};
+  layout.columns[5] = {"QC"};
+  layout.columns[6] = {"KS"};
+  layout.deck = {"KC", "KD", "KH", "9S"};
+  return layout;
+}
+
 struct HintCase {
   const char* name;
   Layout (*board)();
@@ -100,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HintCase{"the last column with a foundation move wins", FoundationMoves, "2H", {"2H"}},
                       HintCase{"a whole face-up run onto another column", RunMove, "10H", {"10H", "9C"}},
                       HintCase{"the stock when only a stock card fits", StockMove, "stock", {}},
+                      HintCase{"the stock when only the leftover card of draw three fits", LeftoverStockCard,
+                               "stock", {}},
                       HintCase{"nothing left opens the solution board", Stuck, "none", {}},
                       HintCase{"a King alone at the bottom is no move to an empty column", BottomKing, "none", {}}),
     [](const ::testing::TestParamInfo<HintCase>& info) { return "Case" + std::to_string(info.index); });

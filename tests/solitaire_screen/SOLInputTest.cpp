@@ -106,6 +106,41 @@ TEST_F(SOLInputTest, TalonAceGoesToTheFirstSlotAndTheFanRefills) {
   EXPECT_EQ(Records(), "");
 }
 
+// A talon card goes to a foundation before a column, and to a column when no foundation takes it.
+struct TalonCase {
+  const char* name;
+  std::vector<std::string> heartFoundation;
+  int column;  // where the talon card lands, or -1 for the first foundation
+};
+
+class SOLTalonTapTest : public SOLInputTest, public ::testing::WithParamInterface<TalonCase> {};
+
+TEST_P(SOLTalonTapTest, TalonCardTriesTheFoundationsFirst) {
+  const TalonCase& c = GetParam();
+  Layout layout;
+  layout.deck = {"2H"};
+  layout.columns[0] = {"3S"};
+  layout.foundations[0] = c.heartFoundation;
+  Open(layout);
+  PressStock();
+  Settle();
+  ASSERT_EQ(Talon(), Card("2H")) << c.name;
+  Tap(*Talon());
+  Settle();
+  if (c.column < 0) {
+    EXPECT_EQ(Deck().GetLastCardComplete(SOLCompletePosition::Spade)->Index(), CardIndex("2H")) << c.name;
+    EXPECT_EQ(Column(0), Cards({"3S"})) << c.name;
+  } else {
+    EXPECT_EQ(Column(c.column), Cards({"3S", "2H"})) << c.name;
+  }
+  EXPECT_EQ(Records(), "") << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Talon, SOLTalonTapTest,
+                         ::testing::Values(TalonCase{"a foundation and a column both take it", {"AH"}, -1},
+                                           TalonCase{"only a column takes it", {}, 0}),
+                         [](const ::testing::TestParamInfo<TalonCase>& info) { return "Case" + std::to_string(info.index); });
+
 // Drops: the nearest target within 1.0 world unit takes the card; a foundation's top card must
 // not lie exactly under it.
 struct DropCase {

@@ -37,6 +37,10 @@ class SOLReplayTest : public SOLFeatureTest {
         EXPECT_TRUE(AutoPlay().IsRunning());
       }
       if (checkRecords && fast && !Manager().IsWin()) ASSERT_EQ(Records(), "") << "frame " << frame;
+      // A refused step ends the replay short of the win: fail now, not after the frame budget.
+      if (fast && !AutoPlay().IsRunning() && !Manager().IsWin())
+        FAIL() << "the replay stopped before the win at frame " << frame << " after "
+               << Manager().GetCountStep() << " steps";
       driver->step(kFrame);
     }
     EXPECT_TRUE(fast) << "the replay never ran five times faster";

@@ -18,7 +18,8 @@ class SOLScriptedGameTest : public SOLScreenTest {
     const SOLPilePair action = rules.KnownActions()[static_cast<std::size_t>(step)];
     const std::vector<CORE::Card> carried = rules.CanMove(action.first, action.second);
     P from, to;
-    Deck().DoAction(step, from, to);
+    // A refused step would read as a stock press and the game would wander off: stop at once.
+    ASSERT_TRUE(Deck().DoAction(step, from, to)) << "step " << step << " is refused by the board";
     if (from == P::Stock) {
       PressStock();
       return;
@@ -68,6 +69,7 @@ TEST_F(SOLScriptedGameTest, WinnableLibraryDealsPlayToAWinWithTheRecordsTogether
   for (SOLRules rules : {SOLRules::OneCard, SOLRules::ThreeCard}) {
     SCOPED_TRACE(rules == SOLRules::OneCard ? "draw one" : "draw three");
     PlayDeal(rules, 0);
+    if (HasFatalFailure()) return;
   }
 }
 

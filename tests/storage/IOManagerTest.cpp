@@ -108,6 +108,28 @@ TEST_F(IOManagerTest, FlushWritesOnlyChangedEntries) {
   EXPECT_EQ(store->commitCount(), 3);
 }
 
+// Every kind of value set and saved is there for the next process, first written and changed.
+TEST_F(IOManagerTest, SavedValuesOfEveryKindOutliveTheProcess) {
+  io->Set("KEY_I", 3);
+  io->Set("KEY_F", 0.5f);
+  io->Set("KEY_D", 1.25);
+  io->Set("KEY_S", "text");
+  ASSERT_TRUE(io->SaveAll());
+  auto next = Restart();
+  EXPECT_EQ(next->GetInt("KEY_I", -1), 3);
+  EXPECT_EQ(next->GetFloat("KEY_F", -1.0f), 0.5f);
+  EXPECT_EQ(next->GetDouble("KEY_D", -1.0), 1.25);
+  EXPECT_EQ(next->GetString("KEY_S", "none"), "text");
+  next->Set("KEY_I", 4);
+  next->Set("KEY_F", 0.75f);
+  next->Set("KEY_S", "other");
+  ASSERT_TRUE(next->SaveAll());
+  io = Restart();
+  EXPECT_EQ(io->GetInt("KEY_I", -1), 4);
+  EXPECT_EQ(io->GetFloat("KEY_F", -1.0f), 0.75f);
+  EXPECT_EQ(io->GetString("KEY_S", "none"), "other");
+}
+
 TEST_F(IOManagerTest, BoolsAreStoredAsInts) {
   io->Set("KEY_FLAG", true, true);
   EXPECT_EQ(store->saved().ints.at(io->ParseKey("KEY_FLAG")), 1);

@@ -85,6 +85,21 @@ TEST(PreferenceWriterTest, AFailedBatchIsRetriedUnderNewerValues) {
   EXPECT_EQ(batches[1].ints, (std::unordered_map<std::string, std::int32_t>{{"a", 1}, {"b", 2}}));
 }
 
+// A set queued while the commit that fails is still running is newer than the failed batch:
+// the retry must carry it, not the older value of the failed batch.
+TEST(PreferenceWriterTest, ValuesQueuedDuringAFailingCommitWinOverItsValues) {
+  Gate gate;
+  PreferenceWriter writer([&](const Values& v) { return gate.commit(v); }, std::chrono::milliseconds(1));
+  writer.submit(Ints({{"a", 1}, {"b", 1}}));
+  gate.awaitBatches(1);  // the commit that will fail is running
+  writer.submit(Ints({{"a", 2}}));
+  gate.open(1);
+  EXPECT_TRUE(writer.waitIdle());
+  const auto batches = gate.batches();
+  ASSERT_EQ(batches.size(), 2u);
+  EXPECT_EQ(batches[1].ints, (std::unordered_map<std::string, std::int32_t>{{"a", 2}, {"b", 1}}));
+}
+
 TEST(PreferenceWriterTest, AFailedBatchIsRetriedAfterTheDelayWithoutNewValues) {
   Gate gate;
   PreferenceWriter writer([&](const Values& v) { return gate.commit(v); }, std::chrono::milliseconds(1));

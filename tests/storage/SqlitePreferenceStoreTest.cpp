@@ -1,6 +1,7 @@
 #include "engine/platform/SqlitePreferenceStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -98,6 +99,47 @@ TEST(SqlitePreferenceStoreTest, DamagedPagesFailTheIntegrityCheck) {
   EXPECT_TRUE(capture.contains(".corrupt"));
   EXPECT_FALSE(store.hasKey("key0"));
   EXPECT_TRUE(std::filesystem::exists(path + ".corrupt"));
+}
+
+// Damage the reading of the values never touches (another table of the same file): only the
+// integrity check at opening finds it.
+TEST(SqlitePreferenceStoreTest, DamageOutsideTheValuesFailsTheIntegrityCheckToo) {
+  cardolia_test::TestFolder folder;
+  const std::string path = folder.file("prefs.sqlite");
+  {
+    SqlitePreferenceStore store(path);
+    store.setInt("key0", 1);
+    ASSERT_TRUE(store.save());
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "PRAGMA journal_mode=DELETE; CREATE TABLE other(x); "
+                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                         "INSERT INTO other SELECT printf('%0100d', i) FROM n;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_stmt* query = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
+                                   "WHERE name = 'other'",
+                               -1, &query, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+  const std::int64_t root = sqlite3_column_int64(query, 0);
+  const std::int64_t pageSize = sqlite3_column_int64(query, 1);
+  sqlite3_finalize(query);
+  sqlite3_close(db);
+  {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>((root - 1) * pageSize));
+    file << std::string(static_cast<std::size_t>(pageSize), '\x5a');
+  }
+  ScopedLogCapture capture;
+  SqlitePreferenceStore store(path);
+  EXPECT_TRUE(capture.contains("integrity check")) << "the damaged table went unnoticed";
+  EXPECT_TRUE(std::filesystem::exists(path + ".corrupt"));
+  EXPECT_FALSE(store.hasKey("key0"));
+  EXPECT_TRUE(store.isPersistent());
 }
 
 TEST(SqlitePreferenceStoreTest, UncreatableDatabaseKeepsValuesInMemoryOnly) {

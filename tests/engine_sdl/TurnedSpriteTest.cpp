@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace {
+
+// A card-like picture: a vertical colour ramp, a dark frame, transparent rounded corners.
+std::vector<std::uint8_t> cardPicture(int w, int h) {
+  std::vector<std::uint8_t> rgba;
+  const int radius = w / 8;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const int cx = std::clamp(x, radius, w - 1 - radius), cy = std::clamp(y, radius, h - 1 - radius);
+      const bool inside = (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius;
+      const bool frame = x < 4 || y < 4 || x >= w - 4 || y >= h - 4;
+      const auto ramp = static_cast<std::uint8_t>(255 * y / (h - 1));
+      rgba.insert(rgba.end(), {frame ? std::uint8_t{30} : ramp, frame ? std::uint8_t{30} : std::uint8_t{200},
+                               frame ? std::uint8_t{30} : static_cast<std::uint8_t>(255 - ramp),
+                               inside ? std::uint8_t{255} : std::uint8_t{0}});
+    }
+  }
+  return rgba;
+}
+
+struct Placed {
+  float x, y, degrees, scaleX, scaleY;
+  eng::Color tint;
+};
+
+// Turned, scaled, mirrored, tinted and half-transparent copies over an opaque background,
+// some overlapping, some reaching over the screen's edge.
+const std::vector<Placed> kPlaced = {
+    {-240, 420, 15, 1.0f, 1.0f, {1, 1, 1, 1}},      {0, 420, -30, 0.8f, 0.8f, {1, 1, 1, 1}},
+    {240, 420, 45, 1.2f, 1.2f, {1, 1, 1, 1}},       {-240, 0, 90, 1.0f, 1.0f, {1, 0.5f, 0.5f, 1}},
+    {0, 0, 170, 1.1f, 0.9f, {1, 1, 1, 0.5f}},       {60, 60, -75, 1.0f, 1.0f, {1, 1, 1, 1}},
+    {240, 0, 200, -1.0f, 1.0f, {1, 1, 1, 1}},       {-240, -420, 300, 0.6f, 0.6f, {0.5f, 1, 1, 0.8f}},
+    {0, -420, 5, 1.0f, 1.0f, {1, 1, 1, 1}},         {350, -600, 33, 1.0f, 1.0f, {1, 1, 1, 1}},
+};
+
+class TurnedSpriteTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+  eng::Image frame(bool direct) {
+    eng::sdl::SdlConfig config;
+    config.vsync = false;
+    eng::sdl::SdlApp app(config);
+    EXPECT_TRUE(app.ok());
+    const auto card = cardPicture(160, 224);
+    app.renderer().addSpriteRgba("card", 160, 224, card.data());
+    std::vector<std::uint8_t> grey;
+    for (int i = 0; i < 16; ++i) grey.insert(grey.end(), {90, 90, 90, 255});
+    app.renderer().addSpriteRgba("table", 4, 4, grey.data());
+    app.renderer().setDrawTurnedDirectly(direct);
+    eng::Engine& engine = app.engine();
+    eng::SceneObject& canvas = engine.createObject("Canvas");
+    canvas.setCanvas(true);
+    eng::SceneObject& table = canvas.createChild("Table");
+    table.setSprite("table");
+    table.setSize({720, 1280});
+    for (const Placed& p : kPlaced) {
+      eng::SceneObject& o = canvas.createChild("Card");
+      o.setSprite("card");
+      o.setSize({160, 224});
+      o.setLocalPosition({p.x, p.y});
+      o.setLocalRotation({0, 0, p.degrees});
+      o.setLocalScale({p.scaleX, p.scaleY});
+      o.setTint(p.tint);
+    }
+    auto grabbed = app.grabFrame();
+    EXPECT_TRUE(grabbed.has_value());
+    return grabbed ? *grabbed : eng::Image{};
+  }
+};
+
+TEST_F(TurnedSpriteTest, DrawnDirectlyTheFrameMatchesSdlsOwnWithinASmallTolerance) {
+  const eng::Image sdl = frame(false), direct = frame(true);
+  ASSERT_TRUE(sdl.valid());
+  ASSERT_EQ(direct.width, sdl.width);
+  ASSERT_EQ(direct.height, sdl.height);
+  std::size_t far = 0, differing = 0, card = 0;
+  double total = 0;
+  for (std::size_t i = 0; i < sdl.pixels.size(); i += 4) {
+    int worst = 0;
+    for (int c = 0; c < 3; ++c) {
+      const int d = std::abs(int{sdl.pixels[i + c]} - int{direct.pixels[i + c]});
+      total += d;
+      worst = std::max(worst, d);
+    }
+    if (worst > 0) ++differing;
+    if (worst > 48) ++far;  // an edge pixel sampled on the other side of it
+    if (direct.pixels[i] != 90 || direct.pixels[i + 1] != 90) ++card;
+  }
+  const double pixels = static_cast<double>(sdl.pixels.size() / 4);
+  // The cards cover a good part of the screen, so the comparison is not of two empty tables.
+  EXPECT_GT(card / pixels, 0.25);
+  EXPECT_LT(total / (pixels * 3), 2.0) << "mean difference per channel";
+  EXPECT_LT(far / pixels, 0.01) << "share of pixels far apart";
+  EXPECT_GT(differing, 0u) << "the direct path was not taken";
+}
+
+}  // namespace
