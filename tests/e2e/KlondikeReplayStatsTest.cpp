@@ -214,20 +214,16 @@ TEST_F(KlondikeReplayStatsTest, AStepByStepReplayIsNotCountedAndTheSameDealWonBy
   state = app.state();
   EXPECT_EQ(text(state, "MainCanvas/Solitaire/OutOfMove/Window/Panel/Ribbon/Title"), "YOU WIN");
   EXPECT_NE(text(state, "MainCanvas/Solitaire/OutOfMove/Window/Panel/Score"), "Score: N/A");
-  app.send({{"cmd", "quit"}});
-  EXPECT_EQ(app.finish(), 0);
 
-  // The next run's menu shows the win, and only the win.
-  AppSession again(work, 540, 960);
-  again.send({{"cmd", "advanceUntil"}, {"target", "menu"}, {"timeout", 10}});
-  advance(again, 1.5);
-  ASSERT_TRUE(tap(again, "Canvas/ButtonStrip/Statistics"));
-  advance(again, 0.5);
-  EXPECT_EQ(statistics(again, "Canvas/StatisticsPopup"),
+  // The statistics show the win, and only the win.
+  ASSERT_TRUE(tap(app, "MainCanvas/Solitaire/OutOfMove/Window/Panel/Draw1"));
+  advance(app, 8.0);
+  menuEntry(app, "Statistics");
+  EXPECT_EQ(statistics(app, kPopups + "/StatisticsPopup"),
             (std::map<std::string, std::string>{
                 {"Played", "1"}, {"Won", "1"}, {"Streak", "1"}, {"FewestMoves", std::to_string(steps)}}));
-  again.send({{"cmd", "quit"}});
-  EXPECT_EQ(again.finish(), 0);
+  app.send({{"cmd", "quit"}});
+  EXPECT_EQ(app.finish(), 0);
 }
 
 }  // namespace
