@@ -28,6 +28,13 @@ eng::Routine handSubmitterToKlondike(eng::Engine& engine) {
   VOK::SOLITAIRE::SOLDataManager::Instance().SetScoreSubmitter(&LocalServices::submitScore);
 }
 
+// Spider's data reads no library; it is made once the menu first shows (the stores are open by
+// then), so that it takes the submitter and hears the menu's game choice from the first one.
+eng::Routine handSubmitterToSpider(eng::Engine& engine) {
+  while (engine.sceneName() != VOK::FlashPage::SceneMenu || VOK::FlashPage::SceneMenu.empty()) co_await eng::nextFrame();
+  VOK::SPIDER::SPIDataManager::Instance().SetScoreSubmitter(&LocalServices::submitScore);
+}
+
 }  // namespace
 
 void LocalServices::install(const AppOptions& options) {
@@ -40,9 +47,7 @@ void LocalServices::attach(eng::Engine& engine) {
   eng::PlatformServices::attach(engine);
   VOK::GameServiceLeaderBoard::Install();
   engine.routines().start(handSubmitterToKlondike(engine));
-  // Spider's data reads no library, so it is made at once: it takes the submitter and listens to
-  // the menu's game choice from the start.
-  VOK::SPIDER::SPIDataManager::Instance().SetScoreSubmitter(&LocalServices::submitScore);
+  engine.routines().start(handSubmitterToSpider(engine));
 }
 
 std::string LocalServices::playerName(const char* user) {
