@@ -33,6 +33,17 @@ void handSubmitterToKlondike(eng::Engine& engine) {
   });
 }
 
+// Spider's data reads no library; it is made once the menu first shows (the stores are open by
+// then), so that it takes the submitter and hears the menu's game choice from the first one.
+void handSubmitterToSpider(eng::Engine& engine) {
+  auto handler = std::make_shared<eng::Event<>::HandlerId>(0);
+  *handler = engine.onSceneLoaded.add([&engine, handler] {
+    if (VOK::FlashPage::SceneMenu.empty() || engine.sceneName() != VOK::FlashPage::SceneMenu) return;
+    VOK::SPIDER::SPIDataManager::Instance().SetScoreSubmitter(&LocalServices::submitScore);
+    engine.onSceneLoaded.remove(*handler);
+  });
+}
+
 }  // namespace
 
 void LocalServices::install(const AppOptions& options) {
@@ -45,9 +56,7 @@ void LocalServices::attach(eng::Engine& engine) {
   eng::PlatformServices::attach(engine);
   VOK::GameServiceLeaderBoard::Install();
   handSubmitterToKlondike(engine);
-  // Spider's data reads no library, so it is made at once: it takes the submitter and listens to
-  // the menu's game choice from the start.
-  VOK::SPIDER::SPIDataManager::Instance().SetScoreSubmitter(&LocalServices::submitScore);
+  handSubmitterToSpider(engine);
 }
 
 std::string LocalServices::playerName(const char* user) {
