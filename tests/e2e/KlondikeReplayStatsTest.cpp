@@ -224,6 +224,18 @@ TEST_F(KlondikeReplayStatsTest, AStepByStepReplayIsNotCountedAndTheSameDealWonBy
                 {"Played", "1"}, {"Won", "1"}, {"Streak", "1"}, {"FewestMoves", std::to_string(steps)}}));
   app.send({{"cmd", "quit"}});
   EXPECT_EQ(app.finish(), 0);
+
+  // The next run's menu shows the same: nothing of the first run's statistics was lost.
+  AppSession again(work, 540, 960);
+  again.send({{"cmd", "advanceUntil"}, {"target", "menu"}, {"timeout", 10}});
+  advance(again, 1.5);
+  ASSERT_TRUE(tap(again, "Canvas/ButtonStrip/Statistics"));
+  advance(again, 0.5);
+  EXPECT_EQ(statistics(again, "Canvas/StatisticsPopup"),
+            (std::map<std::string, std::string>{
+                {"Played", "1"}, {"Won", "1"}, {"Streak", "1"}, {"FewestMoves", std::to_string(steps)}}));
+  again.send({{"cmd", "quit"}});
+  EXPECT_EQ(again.finish(), 0);
 }
 
 }  // namespace
