@@ -21,6 +21,7 @@
 #include "solitaire_play/SOLSound.h"
 #include "solitaire_play/SOLStopRoutines.h"
 #include "engine/platform/SaveScope.h"
+#include "play/ScreenParts.h"
 
 // The screen's life: parts, start, resume or fresh deal, clock, win, back key, orientation.
 namespace VOK::SOLITAIRE {
@@ -56,23 +57,11 @@ SOLGamePlayManager::SOLGamePlayManager(const nlohmann::json& params) : _paths(De
 }
 
 SOLGamePlayManager::Object* SOLGamePlayManager::_Part(const std::string& key) const {
-  const auto it = _paths.find(key);
-  if (it == _paths.end() || !it->is_string()) return nullptr;
-  Object* found = object().find(it->get<std::string>());
-  if (!found) eng::log("SOLGamePlayManager: missing " + key + " at " + it->get<std::string>());
-  return found;
+  return PLAY::FindPart(object(), _paths, key, "SOLGamePlayManager");
 }
 
 std::vector<SOLGamePlayManager::Object*> SOLGamePlayManager::_Parts(const std::string& key) const {
-  std::vector<Object*> found;
-  const auto it = _paths.find(key);
-  if (it == _paths.end() || !it->is_array()) return found;
-  for (const auto& path : *it) {
-    Object* part = path.is_string() ? object().find(path.get<std::string>()) : nullptr;
-    if (part) found.push_back(part);
-    else eng::log("SOLGamePlayManager: missing " + key + " at " + path.dump());
-  }
-  return found;
+  return PLAY::FindParts(object(), _paths, key, "SOLGamePlayManager");
 }
 
 void SOLGamePlayManager::_FindParts() {

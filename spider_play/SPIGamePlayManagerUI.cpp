@@ -6,6 +6,7 @@
 #include "layout/GameResolutionChange.h"
 #include "play/CardFaces.h"
 #include "play/PlaySound.h"
+#include "play/ScreenParts.h"
 #include "play/StopRoutines.h"
 #include "shell/AllGameController.h"
 #include "shell/DataGameManager.h"
@@ -55,23 +56,11 @@ SPIGamePlayManagerUI::SPIGamePlayManagerUI(const nlohmann::json& params)
 SPIGamePlayManagerUI::~SPIGamePlayManagerUI() = default;
 
 SPIGamePlayManagerUI::Object* SPIGamePlayManagerUI::_Part(const std::string& key) const {
-  const auto it = _paths.find(key);
-  if (it == _paths.end() || !it->is_string()) return nullptr;
-  Object* found = object().find(it->get<std::string>());
-  if (!found) eng::log("SPIGamePlayManagerUI: missing " + key + " at " + it->get<std::string>());
-  return found;
+  return PLAY::FindPart(object(), _paths, key, "SPIGamePlayManagerUI");
 }
 
 std::vector<SPIGamePlayManagerUI::Object*> SPIGamePlayManagerUI::_Parts(const std::string& key) const {
-  std::vector<Object*> found;
-  const auto it = _paths.find(key);
-  if (it == _paths.end() || !it->is_array()) return found;
-  for (const auto& path : *it) {
-    Object* part = path.is_string() ? object().find(path.get<std::string>()) : nullptr;
-    if (part) found.push_back(part);
-    else eng::log("SPIGamePlayManagerUI: missing " + key + " at " + path.dump());
-  }
-  return found;
+  return PLAY::FindParts(object(), _paths, key, "SPIGamePlayManagerUI");
 }
 
 void SPIGamePlayManagerUI::_FindParts() {
