@@ -25,9 +25,8 @@ std::string ruleName(const ::testing::TestParamInfo<RuleSet>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RuleSets, ShippedLibrary,
-                         // The four-suit Spider files are not built yet (see tools/dealgen/README.md).
                          ::testing::Values(RuleSet::KlondikeDrawOne, RuleSet::KlondikeDrawThree, RuleSet::SpiderOneSuit,
-                                           RuleSet::SpiderTwoSuits),
+                                           RuleSet::SpiderTwoSuits, RuleSet::SpiderFourSuits),
                          ruleName);
 
 }  // namespace

@@ -19,13 +19,7 @@ TEST_P(SPIDealTest, OpeningDealLaysOutFiftyFourCardsWithOneFaceUpPerColumn) {
     for (std::size_t p = 0; p < cards.size(); ++p)
       EXPECT_EQ(Data().GetFlipGameSave(cards[p]), p + 1 == cards.size()) << "column " << c << " position " << p;
   }
-  // One and two suits ship a library, so a new game is library deal 3 of its own set; four
-  // suits have none yet and are shuffled, leaving the stored index alone.
-  if (GetParam() == SPIType::SPIFourSuit) {
-    EXPECT_EQ(Deck().LibraryDeals(GetParam()), nullptr);
-    EXPECT_NE(Data().GetIndexDeckCanWin(), 3);
-    return;
-  }
+  // Every suit count ships a library, so a new game is library deal 3 of its own set.
   ASSERT_NE(Deck().LibraryDeals(GetParam()), nullptr);
   EXPECT_EQ(Data().GetIndexDeckCanWin(), 3);
   SPIDeck expected(GetParam());

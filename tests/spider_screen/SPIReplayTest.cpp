@@ -54,10 +54,10 @@ TEST_F(SPIReplayTest, TwentyShippedDealsReplayToTheWin) {
   }
 }
 
-// Shipped two-suit deals replay their stored solutions to the win as well: their moves carry
+// Shipped two- and four-suit deals replay their stored solutions to the win as well: their moves carry
 // same-suit runs only and each completed run goes home at the next step.
 TEST_F(SPIReplayTest, ShippedSuitedDealsReplayToTheWin) {
-  for (const SPIType type : {SPIType::SPITwoSuit}) {
+  for (const SPIType type : {SPIType::SPITwoSuit, SPIType::SPIFourSuit}) {
     for (int deal = 0; deal < 3; ++deal) {
       SCOPED_TRACE("suit count " + std::to_string(static_cast<int>(type)) + ", deal " + std::to_string(deal));
       OpenReplay(deal * 4111, type);
