@@ -11,34 +11,13 @@ void SOLRating::awake() {
     manager->Hooks.ShowRating = [this] { Show(true); };
 }
 
-// The play controller asks before this popup has hidden its panel at its own start, so the
-// request waits for that.
-void SOLRating::start() {
-  RatingPopupBase::start();
-  _started = true;
-  if (_showOnStart) Show(true);
-  _showOnStart = false;
-}
-
 bool SOLRating::IsDue() {
   SOLDataManager& data = SOLDataManager::Instance();
   const int wins = data.GetWinCount();
   return wins >= 30 && wins <= 40 && wins % 5 == 0 && !data.GetRating();
 }
 
-void SOLRating::Show(bool value) {
-  if (!value) {
-    RatingPopupBase::Show(false);
-    return;
-  }
-  if (!_started) {
-    _showOnStart = true;
-    return;
-  }
-  if (!IsDue()) return;
-  SOLDataManager::Instance().IncreaseRatePopupShow();
-  RatingPopupBase::Show(true);
-}
+void SOLRating::OnShown() { SOLDataManager::Instance().IncreaseRatePopupShow(); }
 
 // Rating the game ends the requests for good.
 void SOLRating::ButtonClick(int index) {

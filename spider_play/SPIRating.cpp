@@ -12,30 +12,10 @@ void SPIRating::awake() {
     ui->Hooks.ShowRating = [this] { Show(true); };
 }
 
-// The play controller asks before this popup has hidden its panel at its own start.
-void SPIRating::start() {
-  RatingPopupBase::start();
-  _started = true;
-  if (_showOnStart) Show(true);
-  _showOnStart = false;
-}
-
 bool SPIRating::IsDue() {
   SPIDataManager& data = SPIDataManager::Instance();
   const int wins = data.GetWinCount();
   return wins >= 30 && wins <= 40 && wins % 5 == 0 && !data.GetRating();
-}
-
-void SPIRating::Show(bool value) {
-  if (!value) {
-    RatingPopupBase::Show(false);
-    return;
-  }
-  if (!_started) {
-    _showOnStart = true;
-    return;
-  }
-  if (IsDue()) RatingPopupBase::Show(true);
 }
 
 void SPIRating::ButtonClick(int index) {
