@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
   const std::int64_t plainBoards = argc > 7 ? std::atoll(argv[7]) : 0;
   limits.wholeRunsOnly = argc > 8 ? std::atoi(argv[8]) != 0 : true;
   if (limits.wholeRunsOnly) limits.maxSteps = 255;
+  if (const char* share = std::getenv("PROOF_SHARE")) limits.proofShare = std::atof(share);
   std::vector<Row> rows;
   if (argc > 9) {
     std::ifstream list(argv[9]);
