@@ -2,6 +2,7 @@
 // optionally checked against the plain search. One line per deal, then a summary.
 // Usage: solver_klondike_survey draw seed first count expansions [threads=4] [plainBoards=0]
 //        [wholeRuns=1] [dealList]   (dealList: a file of deal numbers to solve instead)
+// PROOF_SHARE in the environment sets the part of the budget kept for the loss proof.
 #include <algorithm>
 #include <atomic>
 #include <chrono>

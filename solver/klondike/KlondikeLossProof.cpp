@@ -20,8 +20,6 @@ void KlondikeLossProof::expand(const KlondikeRules& rules, const Open& node, std
   auto add = [&](const KlondikeState& child, const KlondikeMove& m, int, const PackedState& packed, std::uint64_t hash,
                  unsigned) {
     if (!table_.improve(hash, 0)) return;
-    // A board with cards that can never leave their places is lost: nothing below it to search.
-    if (hasStuckCards(child, rules.deal(), rules.partialRuns())) return;
     children_.push_back({{packed, index, m.pack()}, workLeft(kOrder, child, 0)});
   };
   forEachChild(rules, s, node.state, false, 0, index, goal, add, [this](std::uint64_t hash) { table_.prefetch(hash); });

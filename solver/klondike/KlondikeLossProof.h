@@ -21,8 +21,8 @@ struct LossProofResult {
 // A depth-first search for a proof of loss, run once the solving searches have failed. It
 // keeps no steps and no bound, only a table of the boards met and the links of the line
 // being followed, so it holds several times more boards than a ranked search in the same
-// memory. Boards that differ only in a cursor pressing can restore count as one, and a board
-// with cards that can never leave their places (hasStuckCards) is not searched further.
+// memory. Boards that differ only in a cursor pressing can restore count as one. (Testing each
+// board for stuck cards, as the root is, cut no board on hard deals and cost a quarter more time.)
 class KlondikeLossProof {
  public:
   KlondikeLossProof() : table_(18) {}

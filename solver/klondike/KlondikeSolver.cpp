@@ -271,6 +271,7 @@ KlondikeSolverOptions KlondikeSolverOptions::forDraw(int draw) {
   o.firstSlice = 4000;
   o.sliceGrowth = 6;
   o.maxExpansions = 250000;
+  o.proofShare = 0.85;
   return o;
 }
 

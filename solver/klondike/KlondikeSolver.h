@@ -43,8 +43,9 @@ struct KlondikeSolverOptions {
   std::int64_t shorteningExpansions = 40000;
   std::int64_t beamShorteningExpansions = -1;
   // The part of `maxExpansions` kept for a search proving the loss (KlondikeLossProof) when
-  // beams and greedy searches have not decided the deal; 0: none.
-  double proofShare = 0;
+  // beams and greedy searches have not decided the deal; 0: none. The greedy searches under
+  // draw one already merge cursors and wait with talon plays, so the proof adds less there.
+  double proofShare = 0.5;
   int maxSteps = 255;          // the library's limit; at most 60,000
   bool partialRuns = false;    // the game's rules: part of a run may move too (the library's do not)
   // Set from another thread to stop the search soon: it then reports what it has.
