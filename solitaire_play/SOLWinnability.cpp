@@ -82,14 +82,24 @@ void SOLWinnability::update() {
 
 void SOLWinnability::_Hide() {
   if (_watching) _tracker.Reset();
+  _settled = false;
+  _painted = -1;
   _watching = false;
   if (_indicator && _indicator->activeSelf()) _indicator->setActive(false);
   if (_solveEntry) ButtonMark::SetUsable(_solveEntry, false);
 }
 
+// The board is read again only when a move, undo, stock press or turn may have changed it, so an
+// idle frame costs the game thread nothing but this comparison.
 void SOLWinnability::_Observe() {
-  const auto position =
-      ReadBoardPosition(SOLDeckManager::Instance(), SOLDataManager::Instance(), _manager->GetDeckUIManager()->GetCardCount());
+  const SOLDeckManager& deck = SOLDeckManager::Instance();
+  SOLDataManager& data = SOLDataManager::Instance();
+  const int turned = _manager->GetDeckUIManager()->GetCardCount();
+  const std::array<std::int64_t, 4> seen{data.GetStepCount(), _manager->GetCountStep(), turned, deck.GetSizeCardInDeck()};
+  if (_settled && seen == _seen) return;
+  _seen = seen;
+  const auto position = ReadBoardPosition(deck, data, turned);
+  _settled = position.has_value();
   if (!position) return;  // between two frames of a move (a card about to turn): asked once it settles
   const bool wasDeciding = _tracker.Deciding();
   _tracker.Observe(_manager->GetCountStep(), PositionFingerprint(*position),
@@ -101,7 +111,11 @@ eng::Routine SOLWinnability::_AwaitAnswer(SOLWinnability* self) {
   co_await eng::waitUntil([self] { return !self->_tracker.Deciding(); });
 }
 
+// Only a change of what the dot shows touches the scene.
 void SOLWinnability::_Paint() {
+  const int look = static_cast<int>(_tracker.Current()) << 2 | (_tracker.Deciding() ? 2 : 0) | (WinningLine() ? 1 : 0);
+  if (_indicator->activeSelf() && look == _painted) return;
+  _painted = look;
   if (!_indicator->activeSelf()) _indicator->setActive(true);
   _indicator->setTint(ColourOf(_tracker.Current(), _tracker.Deciding()));
   if (_solveEntry) ButtonMark::SetUsable(_solveEntry, WinningLine() != nullptr);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -65,6 +66,9 @@ class SOLWinnability : public eng::Component {
   SOLGamePlayManager* _manager = nullptr;
   PLAY::WinnabilityTracker _tracker;
   bool _watching = false;
+  int _painted = -1;                    // the look last drawn
+  bool _settled = false;             // the board was read at _seen and was a position
+  std::array<std::int64_t, 4> _seen{};  // move count, undo depth, turned and deck-area cards
   bool _subscribed = false;
   eng::RoutineHandle _awaiting;
 };
