@@ -63,7 +63,7 @@ class SOLSolveFromHereTest : public SOLVerdictTest {
     ASSERT_EQ(Manager().GetCountStep(), 10) << "no ten moves were found that keep the deal winnable";
     ASSERT_EQ(AwaitVerdict(), "winnable");
   }
-  static constexpr std::int64_t kMoveCheckBudget = 30'000;
+  static constexpr std::int64_t kMoveCheckBudget = 20'000;
   static constexpr int kMissesBeforeLine = 6;
 
   void AskFromTheMenu() {
@@ -102,20 +102,20 @@ class SOLSolveFromHereTest : public SOLVerdictTest {
     EXPECT_EQ(OutOfMove().GetTitle(), "YOU WIN");
     EXPECT_EQ(OutOfMove().GetScoreText(), "Score: N/A");
   }
-};
 
-TEST_F(SOLSolveFromHereTest, AfterTenWinnableRandomMovesTwentyDealsOfEachRuleAreSolvedToTheWinAndNeverCount) {
-  if (!UseShippedLibrary()) GTEST_SKIP() << "no shipped library";
-  MakeData(SOLRules::OneCard, 0);
-  std::mt19937 rng(2026);
-  for (SOLRules rules : {SOLRules::OneCard, SOLRules::ThreeCard}) {
+  // Twenty shipped deals of the rule, spread over its library: ten winnable random moves each, then
+  // the line from there, asked for from the side menu and the NO MORE MOVE board by turns.
+  void SolveTwentyDeals(SOLRules rules) {
+    if (!UseShippedLibrary()) GTEST_SKIP() << "no shipped library";
+    MakeData(rules, 0);
+    std::mt19937 rng(rules == SOLRules::OneCard ? 2026 : 2027);
     const RuleSet ruleSet = RuleSetOf(rules);
     Data().Statistics().GameStarted(ruleSet);  // one game won by hand: a streak to keep
     Data().Statistics().GameWon(ruleSet, 120, 90, 600);
     const int deals = static_cast<int>(Deck().GetLibraryDeals(rules).size());
     for (int i = 0; i < 20 && !HasFatalFailure(); ++i) {
       const int n = i * deals / 20;
-      SCOPED_TRACE((rules == SOLRules::OneCard ? "draw one deal " : "draw three deal ") + std::to_string(n));
+      SCOPED_TRACE("deal " + std::to_string(n));
       Deal(rules, n);
       TenWinnableMoves(rng);
       if (HasFatalFailure()) return;
@@ -130,7 +130,16 @@ TEST_F(SOLSolveFromHereTest, AfterTenWinnableRandomMovesTwentyDealsOfEachRuleAre
       EXPECT_FALSE(Data().GetAutoPlay()) << "the next screen would replay";
     }
   }
+};
+
+class SOLSolveFromHereRuleTest : public SOLSolveFromHereTest, public ::testing::WithParamInterface<SOLRules> {};
+
+TEST_P(SOLSolveFromHereRuleTest, AfterTenWinnableRandomMovesTwentyDealsAreSolvedToTheWinAndNeverCount) {
+  SolveTwentyDeals(GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Rules, SOLSolveFromHereRuleTest, ::testing::Values(SOLRules::OneCard, SOLRules::ThreeCard),
+                         [](const auto& info) { return info.param == SOLRules::OneCard ? "DrawOne" : "DrawThree"; });
 
 // A winnable board offers "Solve from here" on the NO MORE MOVE board; an unknown or lost one
 // shows the stored solution alone.
