@@ -30,7 +30,9 @@ class SOLSolveFromHereTest : public SOLVerdictTest {
   // small budget (the line is the witness), else another is drawn; after a run of draws without
   // one, the first move of the worker's line is played. Cards are not taken back off the
   // foundations (no line needs it).
+  // The dot is off meanwhile (its worker would judge every board on the way), on for the last.
   void TenWinnableMoves(std::mt19937& rng) {
+    PlayerOptions::Set(PlayerOption::SolWinnability, false);
     for (int tries = 0, misses = 0; tries < 200 && Manager().GetCountStep() < 10; ++tries) {
       const int turned = DeckUI().GetCardCount();
       const std::optional<SOLDeck> board = Deck().BoardOnScreen(turned);
@@ -41,6 +43,7 @@ class SOLSolveFromHereTest : public SOLVerdictTest {
       ASSERT_FALSE(legal.empty());
       std::uint8_t action = legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(rng)];
       if (misses >= kMissesBeforeLine) {
+        PlayerOptions::Set(PlayerOption::SolWinnability, true);
         ASSERT_EQ(AwaitVerdict(), "winnable");
         action = Judge().WinningLine()->front();
       } else {
@@ -54,12 +57,14 @@ class SOLSolveFromHereTest : public SOLVerdictTest {
         }
       }
       misses = 0;
+      PlayerOptions::Set(PlayerOption::SolWinnability, false);
       const int before = Manager().GetCountStep();
       ASSERT_TRUE(Deck().TakeLineFromHere(turned, {action}));
       ASSERT_TRUE(AutoPlay().PlayStep(0));
       Settle(0.6);
       ASSERT_EQ(Manager().GetCountStep(), before + 1) << "the move was not made";
     }
+    PlayerOptions::Set(PlayerOption::SolWinnability, true);
     ASSERT_EQ(Manager().GetCountStep(), 10) << "no ten moves were found that keep the deal winnable";
     ASSERT_EQ(AwaitVerdict(), "winnable");
   }
