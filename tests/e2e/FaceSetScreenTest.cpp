@@ -126,22 +126,26 @@ int coveredCount(const json& state) {
   return covered;
 }
 
+// Runs the app's clock on in frames of a tenth of a second: the screens settle the same, in
+// fewer frames than at the display rate.
+json advance(double seconds) { return {{"cmd", "advance"}, {"seconds", seconds}, {"frame", 0.1}}; }
+
 class FaceSetScreenTest : public ::testing::TestWithParam<Look> {
  protected:
   void TurnOnSwitches(AppSession& app) {
     const Look look = GetParam();
     app.send({{"cmd", "tap"}, {"object", "Canvas/ButtonStrip/Settings"}});
-    app.send({{"cmd", "advance"}, {"seconds", 1.5}});
+    app.send(advance(1.5));
     app.send({{"cmd", "tap"}, {"object", "Canvas/SettingPopup/Window/Panel/Options"}});
-    app.send({{"cmd", "advance"}, {"seconds", 1.0}});
+    app.send(advance(1.0));
     const std::string rows = "Canvas/SettingPopup/Window/Panel/OptionsPage/Rows/";
     for (const auto& [on, row] : {std::pair{look.fourColour, "FourColour"}, std::pair{look.largeIndex, "LargeIndices"}}) {
       if (!on) continue;
       app.send({{"cmd", "tap"}, {"object", rows + row + "/Toggle"}});
-      app.send({{"cmd", "advance"}, {"seconds", 0.3}});
+      app.send(advance(0.3));
     }
     app.send({{"cmd", "tap"}, {"object", "Canvas/SettingPopup/Window/Panel/OptionsPage/Close"}});
-    app.send({{"cmd", "advance"}, {"seconds", 1.5}});
+    app.send(advance(1.5));
   }
   // Taps the first shown button whose name (the path's last part) begins with the text.
   static void TapNamed(AppSession& app, const std::string& prefix) {
@@ -161,22 +165,22 @@ class FaceSetScreenTest : public ::testing::TestWithParam<Look> {
   // (asked at once, or through the new-game button when the screen deals at once).
   void OpenGame(AppSession& app, const std::string& play, const std::string& rules, const std::string& newGame = "") {
     app.send({{"cmd", "advanceUntil"}, {"target", "menu"}, {"timeout", 10}});
-    app.send({{"cmd", "advance"}, {"seconds", 2}});
+    app.send(advance(2));
     TurnOnSwitches(app);
     app.send({{"cmd", "tap"}, {"object", play}});
     app.send({{"cmd", "advanceUntil"}, {"target", "play"}, {"timeout", 10}});
-    app.send({{"cmd", "advance"}, {"seconds", newGame.empty() ? 2 : 4}});
+    app.send(advance(newGame.empty() ? 2 : 4));
     if (!newGame.empty()) {
       app.send({{"cmd", "tap"}, {"object", newGame}});
-      app.send({{"cmd", "advance"}, {"seconds", 1.5}});
+      app.send(advance(1.5));
     }
     TapNamed(app, rules);
-    app.send({{"cmd", "advance"}, {"seconds", 6}});
+    app.send(advance(6));
   }
   void CheckBothOrientations(AppSession& app, const std::string& game, int minimumCovered) {
     CheckScreen(app, game + "_portrait_" + GetParam().name, minimumCovered);
     app.send({{"cmd", "resize"}, {"width", 1280}, {"height", 720}});
-    app.send({{"cmd", "advance"}, {"seconds", 2}});
+    app.send(advance(2));
     CheckScreen(app, game + "_landscape_" + GetParam().name, minimumCovered);
     EXPECT_EQ(app.finish(), 0);
   }
@@ -245,12 +249,12 @@ TEST_P(FaceSetScreenTest, KlondikeStripsShowTheChosenIndexInBothOrientations) {
     const KlondikeBoard board(state);
     const std::optional<KlondikeMove> move = board.nextMove();
     app.send(move ? board.command(state, *move) : json{{"cmd", "tap"}, {"object", board.stockButton()}});
-    app.send({{"cmd", "advance"}, {"seconds", 1.5}});
+    app.send(advance(1.5));
   }
   const std::string stock = KlondikeBoard(app.state()).stockButton();
   for (int i = 0; i < 2; ++i) {
     app.send({{"cmd", "tap"}, {"object", stock}});
-    app.send({{"cmd", "advance"}, {"seconds", 1.5}});
+    app.send(advance(1.5));
   }
   CheckBothOrientations(app, "klondike", 1);
 }
@@ -260,7 +264,7 @@ TEST_P(FaceSetScreenTest, SpiderStripsShowTheChosenIndexInBothOrientations) {
   OpenGame(app, "Canvas/Games/Portrait/Spider/Play", "Suit4", "MainCanvas/Spider/SPIGame/PaneBot/NewGame");
   for (int i = 0; i < 2; ++i) {
     TapNamed(app, "Deck");
-    app.send({{"cmd", "advance"}, {"seconds", 3}});
+    app.send(advance(3));
   }
   CheckBothOrientations(app, "spider", 10);
 }
