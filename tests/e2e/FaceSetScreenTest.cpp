@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <cstdio>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "storage/PngCodec.h"
+#include "core/FaceSprite.h"
 #include "tests/e2e/AppSession.h"
 #include "tests/e2e/KlondikeBoard.h"
 
@@ -130,37 +133,55 @@ int coveredCount(const json& state) {
 // fewer frames than at the display rate.
 json advance(double seconds) { return {{"cmd", "advance"}, {"seconds", seconds}, {"frame", 0.1}}; }
 
+// Opens the menu's settings, the options page, taps the toggles asked for and closes the popup.
+void tapSwitches(AppSession& app, bool fourColour, bool largeIndices) {
+  app.send({{"cmd", "tap"}, {"object", "Canvas/ButtonStrip/Settings"}});
+  app.send(advance(1.5));
+  app.send({{"cmd", "tap"}, {"object", "Canvas/SettingPopup/Window/Panel/Options"}});
+  app.send(advance(1.0));
+  const std::string rows = "Canvas/SettingPopup/Window/Panel/OptionsPage/Rows/";
+  for (const auto& [on, row] : {std::pair{fourColour, "FourColour"}, std::pair{largeIndices, "LargeIndices"}}) {
+    if (!on) continue;
+    app.send({{"cmd", "tap"}, {"object", rows + row + "/Toggle"}});
+    app.send(advance(0.3));
+  }
+  app.send({{"cmd", "tap"}, {"object", "Canvas/SettingPopup/Window/Panel/OptionsPage/Close"}});
+  app.send(advance(1.5));
+}
+
+// Taps the first shown button whose name (the path's last part) begins with the text.
+void TapNamed(AppSession& app, const std::string& prefix) {
+  const json state = app.state();
+  for (const json& object : state["objects"]) {
+    const std::string path = object.value("path", "");
+    const std::string name = path.substr(path.rfind('/') + 1);
+    if (object.value("visible", false) && object.value("button", false) && name.rfind(prefix, 0) == 0) {
+      app.send({{"cmd", "tap"}, {"object", path}});
+      return;
+    }
+  }
+  ADD_FAILURE() << "no shown button " << prefix;
+}
+
+// Plays Klondike until a face-up card lies covered in a column, then turns the stock twice.
+void playUntilCovered(AppSession& app) {
+  for (int step = 0; step < 60 && coveredCount(app.state()) < 2; ++step) {
+    const json state = app.state();
+    const KlondikeBoard board(state);
+    const std::optional<KlondikeMove> move = board.nextMove();
+    app.send(move ? board.command(state, *move) : json{{"cmd", "tap"}, {"object", board.stockButton()}});
+    app.send(advance(1.5));
+  }
+  const std::string stock = KlondikeBoard(app.state()).stockButton();
+  for (int i = 0; i < 2; ++i) {
+    app.send({{"cmd", "tap"}, {"object", stock}});
+    app.send(advance(1.5));
+  }
+}
+
 class FaceSetScreenTest : public ::testing::TestWithParam<Look> {
  protected:
-  void TurnOnSwitches(AppSession& app) {
-    const Look look = GetParam();
-    app.send({{"cmd", "tap"}, {"object", "Canvas/ButtonStrip/Settings"}});
-    app.send(advance(1.5));
-    app.send({{"cmd", "tap"}, {"object", "Canvas/SettingPopup/Window/Panel/Options"}});
-    app.send(advance(1.0));
-    const std::string rows = "Canvas/SettingPopup/Window/Panel/OptionsPage/Rows/";
-    for (const auto& [on, row] : {std::pair{look.fourColour, "FourColour"}, std::pair{look.largeIndex, "LargeIndices"}}) {
-      if (!on) continue;
-      app.send({{"cmd", "tap"}, {"object", rows + row + "/Toggle"}});
-      app.send(advance(0.3));
-    }
-    app.send({{"cmd", "tap"}, {"object", "Canvas/SettingPopup/Window/Panel/OptionsPage/Close"}});
-    app.send(advance(1.5));
-  }
-  // Taps the first shown button whose name (the path's last part) begins with the text.
-  static void TapNamed(AppSession& app, const std::string& prefix) {
-    const json state = app.state();
-    for (const json& object : state["objects"]) {
-      const std::string path = object.value("path", "");
-      const std::string name = path.substr(path.rfind('/') + 1);
-      if (object.value("visible", false) && object.value("button", false) && name.rfind(prefix, 0) == 0) {
-        app.send({{"cmd", "tap"}, {"object", path}});
-        return;
-      }
-    }
-    ADD_FAILURE() << "no shown button " << prefix;
-  }
-
+  void TurnOnSwitches(AppSession& app) { tapSwitches(app, GetParam().fourColour, GetParam().largeIndex); }
   // From the menu, with the look's switches turned on there, to a new game of the rules chosen
   // (asked at once, or through the new-game button when the screen deals at once).
   void OpenGame(AppSession& app, const std::string& play, const std::string& rules, const std::string& newGame = "") {
@@ -243,19 +264,7 @@ class FaceSetScreenTest : public ::testing::TestWithParam<Look> {
 TEST_P(FaceSetScreenTest, KlondikeStripsShowTheChosenIndexInBothOrientations) {
   AppSession app(AppSession::testFolder("klondike"), 720, 1280);
   OpenGame(app, "Canvas/Games/Portrait/Klondike/Play", "Draw3");
-  // Plays until a face-up card lies covered in a column, with the talon fanned at the end.
-  for (int step = 0; step < 60 && coveredCount(app.state()) < 2; ++step) {
-    const json state = app.state();
-    const KlondikeBoard board(state);
-    const std::optional<KlondikeMove> move = board.nextMove();
-    app.send(move ? board.command(state, *move) : json{{"cmd", "tap"}, {"object", board.stockButton()}});
-    app.send(advance(1.5));
-  }
-  const std::string stock = KlondikeBoard(app.state()).stockButton();
-  for (int i = 0; i < 2; ++i) {
-    app.send({{"cmd", "tap"}, {"object", stock}});
-    app.send(advance(1.5));
-  }
+  playUntilCovered(app);
   CheckBothOrientations(app, "klondike", 1);
 }
 
@@ -267,6 +276,74 @@ TEST_P(FaceSetScreenTest, SpiderStripsShowTheChosenIndexInBothOrientations) {
     app.send(advance(3));
   }
   CheckBothOrientations(app, "spider", 10);
+}
+
+// Every card object of the board as shown, by name: where it lies and whether it shows its face
+// (the face named in the plain set, whichever set shows it).
+std::map<std::string, std::string> boardAsShown(const json& state) {
+  std::map<std::string, std::string> shown;
+  for (const json& object : state["objects"]) {
+    const std::string path = object.value("path", ""), sprite = object.value("sprite", "");
+    if (path.rfind(KlondikeBoard::kRoot, 0) != 0 || !object.value("visible", false) || !object.contains("rect")) continue;
+    if (sprite.rfind("face_", 0) != 0 && sprite.rfind("back_", 0) != 0) continue;
+    const auto r = object["rect"].get<std::vector<double>>();
+    char where[96];
+    std::snprintf(where, sizeof where, " at %.0f,%.0f %.0fx%.0f", r[0], r[1], r[2], r[3]);
+    shown[path] = VOK::CORE::FaceSpriteIn(sprite, {}) + where;
+  }
+  return shown;
+}
+
+// From the splash to the Klondike board, both face switches tapped in the menu's settings.
+void toKlondikeTappingBothSwitches(AppSession& app) {
+  app.send({{"cmd", "advanceUntil"}, {"target", "menu"}, {"timeout", 10}});
+  app.send(advance(2));
+  tapSwitches(app, true, true);
+  app.send({{"cmd", "tap"}, {"object", "Canvas/Games/Portrait/Klondike/Play"}});
+  app.send({{"cmd", "advanceUntil"}, {"target", "play"}, {"timeout", 10}});
+  app.send(advance(2));
+}
+
+// A Klondike game played with both face switches on, quit, and resumed with both off is the same
+// game: every card where it was, face up or down as it was, the score and moves as they were.
+TEST(FaceSetResumeTest, AGamePlayedWithTheFaceSetsOnResumesTheSameWithThemOff) {
+  const std::filesystem::path work = AppSession::testFolder("resume");
+  std::map<std::string, std::string> played;
+  std::string score, moves;
+  {
+    AppSession app(work, 720, 1280);
+    toKlondikeTappingBothSwitches(app);
+    TapNamed(app, "Draw3");
+    app.send(advance(6));
+    playUntilCovered(app);
+    // Every tenth second of play costs points: stopping just after one leaves the resumed game
+    // nine seconds before the next.
+    for (int i = 0; i < 12 && KlondikeBoard::clockSeconds(KlondikeBoard::text(app.state(), "Header/Time/Value")) % 10 != 0; ++i)
+      app.send(advance(1));
+    const json state = app.state();
+    played = boardAsShown(state);
+    EXPECT_GE(played.size(), 30u) << "card objects on show";
+    score = KlondikeBoard::text(state, "Header/Score/Value");
+    moves = KlondikeBoard::text(state, "Header/Moves/Value");
+    EXPECT_NE(moves, "0");
+    int large = 0;
+    for (const json& object : state["objects"]) large += object.value("sprite", "").ends_with("_big") ? 1 : 0;
+    EXPECT_GE(large, 5) << "the game was played with large indices";
+    app.send({{"cmd", "quit"}});
+    ASSERT_EQ(app.finish(), 0) << app.log();
+  }
+  AppSession app(work, 720, 1280);
+  toKlondikeTappingBothSwitches(app);
+  const json state = app.state();
+  for (const json& object : state["objects"]) {
+    const std::string sprite = object.value("sprite", "");
+    EXPECT_EQ(VOK::CORE::FaceSpriteIn(sprite, {}), sprite) << object.value("path", "") << " keeps a face of another set";
+  }
+  EXPECT_EQ(boardAsShown(state), played);
+  EXPECT_EQ(KlondikeBoard::text(state, "Header/Score/Value"), score);
+  EXPECT_EQ(KlondikeBoard::text(state, "Header/Moves/Value"), moves);
+  app.send({{"cmd", "quit"}});
+  EXPECT_EQ(app.finish(), 0) << app.log();
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, FaceSetScreenTest,
