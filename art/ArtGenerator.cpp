@@ -15,6 +15,7 @@
 #include "art/image/SlotPainter.h"
 #include "art/image/TablePainter.h"
 #include "art/image/UiPainter.h"
+#include "core/FaceSprite.h"
 #include "art/sound/SoundBank.h"
 
 namespace art {
@@ -58,11 +59,19 @@ void ArtGenerator::addImage(const std::string& group, const std::string& name, i
 }
 
 void ArtGenerator::addFaces() {
-    for (Suit suit : kSuits) {
-        for (int rank = kAce; rank <= kKing; ++rank) {
-            addImage("face", "face_" + rankName(rank) + "_" + suitName(suit), FacePainter::kWidth,
-                     FacePainter::kHeight,
-                     [rank, suit](Canvas& c) { FacePainter().paint(c, rank, suit); });
+    for (const bool fourColour : {false, true}) {
+        for (const bool large : {false, true}) {
+            const VOK::CORE::FaceLook look{fourColour, large};
+            const FaceStyle style{fourColour ? Palette::FourColour : Palette::TwoColour, large};
+            for (Suit suit : kSuits) {
+                // Spades and hearts keep their ink in four colours: they share the plain faces.
+                if (fourColour && suitColor(suit, style.palette) == suitColor(suit)) continue;
+                for (int rank = kAce; rank <= kKing; ++rank) {
+                    addImage("face", VOK::CORE::FaceSpriteName(rankName(rank), suitName(suit), look),
+                             FacePainter::kWidth, FacePainter::kHeight,
+                             [rank, suit, style](Canvas& c) { FacePainter(style).paint(c, rank, suit); });
+                }
+            }
         }
     }
 }

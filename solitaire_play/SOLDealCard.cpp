@@ -21,7 +21,7 @@ constexpr float kParked = 10000.0f;
 }  // namespace
 
 SOLDealCard::SOLDealCard(const nlohmann::json& params)
-    : _CardPackBigIcon(PLAY::CardFaceSprites()), _deckPath(params.value("deckPosition", std::string("Deck"))) {}
+    : _deckPath(params.value("deckPosition", std::string("Deck"))) {}
 
 void SOLDealCard::awake() {
   _SOLGamePlayManager = object().getComponent<SOLGamePlayManager>();
@@ -37,8 +37,7 @@ void SOLDealCard::start() {
 eng::Vec2 SOLDealCard::DeckPosition() const { return _DeckPosition ? _DeckPosition->worldPosition() : eng::Vec2{}; }
 
 const std::string& SOLDealCard::GetCardSprite(int index) const {
-  static const std::string kNone;
-  return CORE::Card::ValidIndex(index) ? _CardPackBigIcon[static_cast<std::size_t>(index)] : kNone;
+  return PLAY::CardFaceSprite(index);
 }
 
 void SOLDealCard::SetSpriteCard(eng::SceneObject* mainObject, int index) const {

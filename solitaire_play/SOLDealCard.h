@@ -44,7 +44,6 @@ class SOLDealCard : public eng::Component {
   void _LayOutSaved();
   eng::SceneObject* _PlaceInColumn(const CORE::Card& card, int column, bool faceUp);
 
-  std::vector<std::string> _CardPackBigIcon;
   std::string _deckPath;
   eng::SceneObject* _DeckPosition = nullptr;
   SOLGamePlayManager* _SOLGamePlayManager = nullptr;

@@ -105,6 +105,7 @@ class SPIGamePlayManager {
   // Layout.
   float GetOldDistanceCard(const Object* obj, Resolution resolution) const;
   float GetNewDistanceCard(const Object* obj, Resolution resolution) const;
+  float GetLargeIndexDistanceCard(const Object* obj) const;
   void UpdatePositionCard(SPIColumn column);
   void UpdatePositionCard();
   void SortLayer(SPIColumn column);

@@ -4,6 +4,7 @@
 #include "spider_play/SPIConfig.h"
 #include "spider_play/SPIDragDrop.h"
 #include "spider_play/SPIGameLogic.h"
+#include "shell/PlayerOptions.h"
 #include "spider_play/SPIGamePlayManager.h"
 
 // Column layout: offsets, draw order, which cards take input, lifting, putting back and the
@@ -36,8 +37,29 @@ float SPIGamePlayManager::GetOldDistanceCard(const Object* obj, Resolution resol
 float SPIGamePlayManager::GetNewDistanceCard(const Object* obj, Resolution resolution) const {
   const int s = GetSizeCardPlay(GetColumn(obj));
   if (resolution != Resolution::Landscape || s <= 17) return GetOldDistanceCard(obj, resolution);
+  if (PlayerOptions::Get(PlayerOption::LargeIndices)) return GetLargeIndexDistanceCard(obj);
   const int p = GetPosition(obj);
   return -(20.0f * static_cast<float>(std::min(p, s - 13)) + 80.0f * static_cast<float>(std::max(0, p - (s - 13))));
+}
+
+// A long column keeps its compressed length, 20 per card and 80 for the top twelve; with large
+// indices the face-down cards keep 20 each and the face-up cards share the rest evenly (at most
+// 80 each), so a run deep in the column still shows its cards' indices.
+float SPIGamePlayManager::GetLargeIndexDistanceCard(const Object* obj) const {
+  const Objects& column = Column(GetColumn(obj));
+  const int s = static_cast<int>(column.size());
+  const auto faceUp = [&](int p) {
+    const std::optional<SPICard> card = GetCard(column[static_cast<std::size_t>(p)]);
+    return card && IsFlip(*card);
+  };
+  int up = 0;
+  for (int p = 0; p + 1 < s; ++p) up += faceUp(p) ? 1 : 0;
+  const float length = 20.0f * static_cast<float>(s - 13) + 80.0f * 12.0f;
+  const float down = 20.0f * static_cast<float>(s - 1 - up);
+  const float upStep = up > 0 ? std::clamp((length - down) / static_cast<float>(up), 20.0f, 80.0f) : 80.0f;
+  float distance = 0.0f;
+  for (int p = 0; p < GetPosition(obj) && p < s; ++p) distance += faceUp(p) ? upStep : 20.0f;
+  return -distance;
 }
 
 void SPIGamePlayManager::UpdatePositionCard(SPIColumn column) {

@@ -49,7 +49,7 @@ constexpr eng::Color kGrey{0.55f, 0.55f, 0.55f, 1.0f};
 }  // namespace
 
 SPIGamePlayManagerUI::SPIGamePlayManagerUI(const nlohmann::json& params)
-    : _paths(DefaultPaths()), _cardFaces(PLAY::CardFaceSprites()) {
+    : _paths(DefaultPaths()) {
   if (params.is_object()) _paths.merge_patch(params);
 }
 
@@ -131,6 +131,7 @@ void SPIGamePlayManagerUI::awake() {
 }
 
 void SPIGamePlayManagerUI::onEnable() {
+  PlayerOptions::Changed().subscribe(this, &SPIGamePlayManagerUI::_OnOptionChanged);
   if (_subscribed) return;
   if (GameResolutionChange* resolution = GameResolutionChange::Instance()) {
     resolution->UpdateResolution.subscribe(this, &SPIGamePlayManagerUI::_UpdateResolution);
@@ -139,11 +140,17 @@ void SPIGamePlayManagerUI::onEnable() {
   }
 }
 
+// Large indices change how far apart a long column's cards lie.
+void SPIGamePlayManagerUI::_OnOptionChanged(PlayerOption option, bool) {
+  if (option == PlayerOption::LargeIndices && _model) _model->UpdatePositionCard();
+}
+
 void SPIGamePlayManagerUI::onDisable() {
   PLAY::StopOwnRoutines(*this);
   _hintRoutine = _clock = _checkWin = _startGame = {};
   _sortLayer = {};
   _sortPending = {};
+  PlayerOptions::Changed().unsubscribe(this, &SPIGamePlayManagerUI::_OnOptionChanged);
   if (!_subscribed || GameResolutionChange::applicationIsQuitting()) return;
   _subscribed = false;
   if (GameResolutionChange* resolution = GameResolutionChange::Instance()) {
@@ -233,7 +240,7 @@ std::string SPIGamePlayManagerUI::GetSpriteCard(int index) const {
   static constexpr int kRankOffset[13] = {44, 48, 0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40};
   const int suit = index >= 0 && index < 416 ? index / 104 : 0;
   const int picture = suit + kRankOffset[((index % 13) + 13) % 13];
-  return picture < static_cast<int>(_cardFaces.size()) ? _cardFaces[static_cast<std::size_t>(picture)] : std::string();
+  return PLAY::CardFaceSprite(picture);
 }
 
 // Spider keeps its own card back, apart from the menu's and Klondike's.

@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "layout/Resolution.h"
+#include "shell/PlayerOptions.h"
 #include "spider_play/SPIColumn.h"
 #include "spider_play/SPIGamePlayManager.h"
 #include "spider_play/SPIScreenHooks.h"
@@ -117,6 +118,7 @@ class SPIGamePlayManagerUI : public eng::Component {
   void update() override;
 
  private:
+  void _OnOptionChanged(PlayerOption option, bool on);
   Object* _Part(const std::string& key) const;
   std::vector<Object*> _Parts(const std::string& key) const;
   void _FindParts();
@@ -155,7 +157,6 @@ class SPIGamePlayManagerUI : public eng::Component {
   std::vector<Object*> _CardCompletePortrait, _CardCompleteLandscape;
   std::vector<Object*> _listDeckPortrait, _listDeckLandscape;
   std::vector<std::string> _cardBackSprite;
-  std::vector<std::string> _cardFaces;
   Object* _Card = nullptr;
   Object* _DeckParent = nullptr;
   Object* _lightBorderCard = nullptr;

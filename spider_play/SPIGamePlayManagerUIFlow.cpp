@@ -4,6 +4,7 @@
 #include "engine/platform/Log.h"
 #include "engine/routine/Wait.h"
 #include "play/PlaySound.h"
+#include "shell/FaceSetSwitch.h"
 #include "spider_play/SPIConfig.h"
 #include "spider_play/SPIDataManager.h"
 #include "spider_play/SPIDeckManager.h"
@@ -150,7 +151,8 @@ void SPIGamePlayManagerUI::SetSpriteAfter(Object* obj, const std::string& sprite
 
 eng::Routine SPIGamePlayManagerUI::_SetSpriteAfter(eng::ObjectRef ref, std::string sprite, float timeWait) {
   if (timeWait > 0.0f) co_await eng::waitSeconds(timeWait);
-  if (eng::SceneObject* obj = ref.get()) obj->setSprite(sprite);
+  // A face chosen before the wait shows in the face set chosen by now.
+  if (eng::SceneObject* obj = ref.get()) obj->setSprite(FaceSetSwitch::Chosen(sprite));
 }
 
 void SPIGamePlayManagerUI::HideAfter(Object* obj, float time) {

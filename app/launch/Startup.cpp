@@ -11,6 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneDocumentJson.h"
+#include "shell/FaceSetSwitch.h"
 #include "storage/IOManager.h"
 
 namespace app {
@@ -44,6 +45,7 @@ bool Startup::startEngine(eng::Engine& engine) {
     return false;
   }
   LocalServices::attach(engine);
+  VOK::FaceSetSwitch::Attach(engine);
   // The system may end a backgrounded app without warning: everything saved so far goes to disk.
   engine.onWillEnterBackground.add([] { VOK::CORE::IOManager::Instance().Flush(); });
   engine.scenes().add(kSplashScene, std::move(*document));

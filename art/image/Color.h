@@ -20,6 +20,8 @@ struct Color {
     constexpr Color darker(double t) const { return mix({0, 0, 0}, t); }
     constexpr Color scaled(double k) const { return {r * k, g * k, b * k}; }
 
+    constexpr bool operator==(const Color&) const = default;
+
     void use(cairo_t* cr, double alpha = 1.0) const { cairo_set_source_rgba(cr, r, g, b, alpha); }
     void addStop(cairo_pattern_t* p, double offset, double alpha = 1.0) const {
         cairo_pattern_add_color_stop_rgba(p, offset, r, g, b, alpha);

@@ -86,7 +86,7 @@ void CourtPainter::paint(cairo_t* cr, int rank, Suit suit) const {
     cairo_restore(cr);
 
     framePath(cr);
-    suitColor(suit).use(cr);
+    suitColor(suit, palette_).use(cr);
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
     cairo_save(cr);
@@ -102,7 +102,7 @@ void CourtPainter::paint(cairo_t* cr, int rank, Suit suit) const {
 
 void CourtPainter::paintHalf(cairo_t* cr, int rank, Suit suit, const Style& style) const {
     paintBackdrop(cr, style);
-    drawSuit(cr, suit, 196, 112, 70);
+    drawSuit(cr, suit, 196, 112, 70, 0, palette_);
     paintBackHair(cr, rank, style);
     paintBody(cr, rank, suit, style);
     paintProp(cr, rank, suit);
@@ -127,7 +127,7 @@ void CourtPainter::paintProp(cairo_t* cr, int rank, Suit suit) const {
         fillGradient(cr, top - 17, top + 17, kGold.lighter(0.4), kGold.darker(0.25));
         shapes::circle(cr, x, top, 17);
         outline(cr, 2);
-        drawSuit(cr, suit, x, top - 34, 26);
+        drawSuit(cr, suit, x, top - 34, 26, 0, palette_);
     } else if (rank == kQueen) {
         // A rose: rings of petals around a dark heart.
         for (int ring = 0; ring < 3; ++ring) {
@@ -357,7 +357,7 @@ void CourtPainter::paintHeadwear(cairo_t* cr, int rank, Suit suit, const Style& 
         for (int i = -1; i <= 1; ++i) shapes::circle(cr, kHeadX + i * 30, base - 6, 5.5);
         style.trim.use(cr);
         cairo_fill(cr);
-        drawSuit(cr, suit, kHeadX, base - 40, 22);
+        drawSuit(cr, suit, kHeadX, base - 40, 22, 0, palette_);
         return;
     }
     if (rank == kQueen) {

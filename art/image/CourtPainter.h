@@ -9,6 +9,7 @@ namespace art {
 // Draws the framed, double-headed figure of a Jack, Queen or King on a 500 x 700 face.
 class CourtPainter {
 public:
+    explicit CourtPainter(Palette palette = Palette::TwoColour) : palette_(palette) {}
     void paint(cairo_t* cr, int rank, Suit suit) const;
 
 private:
@@ -32,6 +33,8 @@ private:
     void paintFace(cairo_t* cr, int rank) const;
     void paintHeadwear(cairo_t* cr, int rank, Suit suit, const Style& style) const;
     void paintDivider(cairo_t* cr) const;
+
+    Palette palette_;
 };
 
 }  // namespace art

@@ -19,6 +19,13 @@ constexpr double kIndexWidth = 112;    // widest rank ink; "10" is squeezed to i
 constexpr double kIndexSuitY = 166;
 constexpr double kIndexSuitSize = 62;
 
+// The large index: the rank's ink box at the top left, the suit beside it and again below it.
+constexpr double kLargeRankX = 92, kLargeRankTop = 14, kLargeRankWidth = 150;
+constexpr double kLargeSuitX = 262, kLargeSuitY = 80, kLargeSuitSize = 124;
+constexpr double kLargeLowSuitX = 88, kLargeLowSuitY = 250, kLargeLowSuitSize = 96;
+// The picture under the large index: scaled about the card's bottom centre to clear the band.
+constexpr double kLargePictureScale = 0.74;
+
 }  // namespace
 
 void FacePainter::paintBlank(cairo_t* cr, double width, double height) {
@@ -33,13 +40,17 @@ void FacePainter::paintBlank(cairo_t* cr, double width, double height) {
 void FacePainter::paint(Canvas& canvas, int rank, Suit suit) const {
     cairo_t* cr = canvas.cr();
     paintBlank(cr, kWidth, kHeight);
-    if (rank == kAce) {
-        paintAce(cr, suit);
-    } else if (rank >= kJack) {
-        CourtPainter().paint(cr, rank, suit);
-    } else {
-        paintPips(cr, rank, suit);
+    if (style_.largeIndex) {
+        cairo_save(cr);
+        cairo_translate(cr, kWidth / 2.0, kHeight);
+        cairo_scale(cr, kLargePictureScale, kLargePictureScale);
+        cairo_translate(cr, -kWidth / 2.0, -kHeight);
+        paintPicture(cr, rank, suit);
+        cairo_restore(cr);
+        paintLargeIndex(cr, rank, suit);
+        return;
     }
+    paintPicture(cr, rank, suit);
     paintIndex(cr, rank, suit);
     cairo_save(cr);
     cairo_translate(cr, kWidth, kHeight);
@@ -48,18 +59,37 @@ void FacePainter::paint(Canvas& canvas, int rank, Suit suit) const {
     cairo_restore(cr);
 }
 
+void FacePainter::paintPicture(cairo_t* cr, int rank, Suit suit) const {
+    if (rank == kAce) {
+        paintAce(cr, suit);
+    } else if (rank >= kJack) {
+        CourtPainter(style_.palette).paint(cr, rank, suit);
+    } else {
+        paintPips(cr, rank, suit);
+    }
+}
+
 void FacePainter::paintIndex(cairo_t* cr, int rank, Suit suit) const {
     text::useFont(cr, text::Font::SansBold, kIndexSize);
     text::fittedPath(cr, rankName(rank), kIndexX, kIndexTop, kIndexBottom, kIndexWidth);
-    suitColor(suit).use(cr);
+    suitColor(suit, style_.palette).use(cr);
     cairo_fill(cr);
-    drawSuit(cr, suit, kIndexX, kIndexSuitY, kIndexSuitSize);
+    drawSuit(cr, suit, kIndexX, kIndexSuitY, kIndexSuitSize, 0, style_.palette);
+}
+
+void FacePainter::paintLargeIndex(cairo_t* cr, int rank, Suit suit) const {
+    text::useFont(cr, text::Font::SansBold, 1.3 * kIndexSize);
+    text::fittedPath(cr, rankName(rank), kLargeRankX, kLargeRankTop, kLargeBand - 8, kLargeRankWidth);
+    suitColor(suit, style_.palette).use(cr);
+    cairo_fill(cr);
+    drawSuit(cr, suit, kLargeSuitX, kLargeSuitY, kLargeSuitSize, 0, style_.palette);
+    drawSuit(cr, suit, kLargeLowSuitX, kLargeLowSuitY, kLargeLowSuitSize, 0, style_.palette);
 }
 
 void FacePainter::paintPips(cairo_t* cr, int rank, Suit suit) const {
     PipLayout layout(kWidth, kHeight);
     for (const PipLayout::Pip& pip : layout.pips(rank)) {
-        drawSuit(cr, suit, pip.x, pip.y, layout.pipSize(), pip.inverted ? M_PI : 0);
+        drawSuit(cr, suit, pip.x, pip.y, layout.pipSize(), pip.inverted ? M_PI : 0, style_.palette);
     }
 }
 
@@ -68,7 +98,7 @@ void FacePainter::paintAce(cairo_t* cr, Suit suit) const {
         paintOrnateSpade(cr);
         return;
     }
-    drawSuit(cr, suit, kWidth / 2.0, kHeight / 2.0, 230);
+    drawSuit(cr, suit, kWidth / 2.0, kHeight / 2.0, 230, 0, style_.palette);
 }
 
 void FacePainter::paintOrnateSpade(cairo_t* cr) const {

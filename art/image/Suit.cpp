@@ -69,7 +69,11 @@ std::string suitName(Suit suit) {
 
 bool isRed(Suit suit) { return suit == Suit::Diamond || suit == Suit::Heart; }
 
-Color suitColor(Suit suit) { return isRed(suit) ? Color::hex(0xd21f2b) : Color::hex(0x1d1f26); }
+Color suitColor(Suit suit, Palette palette) {
+    if (palette == Palette::FourColour && suit == Suit::Club) return Color::hex(0x0f8975);
+    if (palette == Palette::FourColour && suit == Suit::Diamond) return Color::hex(0x2f6fe0);
+    return isRed(suit) ? Color::hex(0xd21f2b) : Color::hex(0x1d1f26);
+}
 
 void suitPath(cairo_t* cr, Suit suit, double cx, double cy, double size) {
     cairo_save(cr);
@@ -84,12 +88,13 @@ void suitPath(cairo_t* cr, Suit suit, double cx, double cy, double size) {
     cairo_restore(cr);
 }
 
-void drawSuit(cairo_t* cr, Suit suit, double cx, double cy, double size, double rotation) {
+void drawSuit(cairo_t* cr, Suit suit, double cx, double cy, double size, double rotation,
+              Palette palette) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, rotation);
     suitPath(cr, suit, 0, 0, size);
-    Color ink = suitColor(suit);
+    Color ink = suitColor(suit, palette);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, -size / 2, 0, size / 2);
     ink.lighter(0.12).addStop(p, 0);
     ink.addStop(p, 0.55);

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/art/Png.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -50,27 +52,8 @@ fs::path ArtGeneratorTest::dir_;
 int ArtGeneratorTest::status_ = -1;
 nlohmann::json ArtGeneratorTest::manifest_;
 
-struct Png {
-    int width = 0, height = 0;
-    std::vector<uint32_t> pixels;  // premultiplied ARGB
-};
-
-Png decode(const fs::path& path) {
-    Png png;
-    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
-        png.width = cairo_image_surface_get_width(s);
-        png.height = cairo_image_surface_get_height(s);
-        const int stride = cairo_image_surface_get_stride(s);
-        const unsigned char* data = cairo_image_surface_get_data(s);
-        for (int y = 0; y < png.height; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-            png.pixels.insert(png.pixels.end(), row, row + png.width);
-        }
-    }
-    cairo_surface_destroy(s);
-    return png;
-}
+using arttest::Png;
+using arttest::decode;
 
 double lumaVariance(const Png& png) {
     double sum = 0, squares = 0;

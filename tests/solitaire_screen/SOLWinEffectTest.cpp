@@ -8,6 +8,7 @@
 #include "engine/scene/PathShape.h"
 #include "layout/WinEffectScale.h"
 #include "solitaire_play/SOLWinEffect.h"
+#include "tests/shell/FaceLookScope.h"
 #include "tests/solitaire_screen/SOLScreenFixture.h"
 
 namespace VOK::SOLITAIRE::test {
@@ -86,6 +87,21 @@ TEST_F(SOLWinEffectTest, CloningEmptiesTheFoundationsIntoFiftyTwoFlyingCards) {
   EXPECT_EQ(Clones().front()->drawOrder(), 599);
   EXPECT_EQ(Clones().back()->drawOrder(), 548);
   EXPECT_TRUE(Effect().GetSkipButton()->activeSelf());
+}
+
+// The celebration flies the cards as they showed: in the face set the player chose.
+TEST_F(SOLWinEffectTest, CloningKeepsTheChosenFaceSet) {
+  ::VOK::test::FaceLookScope faces;
+  ::VOK::test::FaceLookScope::Choose({true, true});
+  OpenNearWin();
+  WinWith(SOLEffect::Star);
+  ASSERT_EQ(Clones().size(), 52u);
+  int fourColour = 0;
+  for (const eng::SceneObject* clone : Clones()) {
+    EXPECT_TRUE(clone->sprite().ends_with("_big")) << clone->sprite();
+    fourColour += clone->sprite().find("_c4") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(fourColour, 26) << "the clubs and the diamonds";
 }
 
 // Per shape: how long a card follows the path, whether the cards stay in view at the end, and

@@ -1,5 +1,6 @@
 #include "spider_play/SPINewGame.h"
 #include "spider_play/SPIWinEffect.h"
+#include "tests/shell/FaceLookScope.h"
 #include "tests/spider_screen/SPIScreenFixture.h"
 
 namespace VOK::SPIDER::test {
@@ -66,6 +67,19 @@ TEST_F(SPIWinTest, CelebrationEndsInTheWinDialogByItself) {
   EXPECT_TRUE(Dialog().IsShown());
   EXPECT_EQ(Dialog().GetTitle(), "YOU WIN");
   EXPECT_EQ(Effect().GetClones().size(), 104u);
+}
+
+// The celebration flies the cards in the face set the player chose.
+TEST_F(SPIWinTest, CelebrationFliesTheChosenFaceSet) {
+  ::VOK::test::FaceLookScope faces;
+  ::VOK::test::FaceLookScope::Choose({false, true});
+  OpenLastMove();
+  Tap(*Top(SPIColumn::_2));
+  for (int i = 0; i < 60 && !Effect().IsRunning(); ++i) Settle(0.1);
+  ASSERT_TRUE(Effect().IsRunning());
+  Settle(1.0);
+  ASSERT_EQ(Effect().GetClones().size(), 104u);
+  for (const eng::SceneObject* clone : Effect().GetClones()) EXPECT_TRUE(clone->sprite().ends_with("_big")) << clone->sprite();
 }
 
 }  // namespace
