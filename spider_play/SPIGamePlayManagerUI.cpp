@@ -5,6 +5,7 @@
 #include "engine/routine/Wait.h"
 #include "layout/GameResolutionChange.h"
 #include "play/CardFaces.h"
+#include "play/Motion.h"
 #include "play/PlaySound.h"
 #include "play/ScreenParts.h"
 #include "play/StopRoutines.h"
@@ -128,9 +129,19 @@ void SPIGamePlayManagerUI::awake() {
     if (list->size() == 5)
       for (Object* image : *list) image->setLocalPosition((*list)[4]->localPosition());
   _BindButtons();
+  // The left-handed layout: the stock goes left, the completed runs right, the columns mirror.
+  for (const auto* list : {&_CardPlayPortrait, &_CardPlayLandscape, &_CardCompletePortrait, &_CardCompleteLandscape,
+                           &_listDeckPortrait, &_listDeckLandscape})
+    _mirror.Add(*list);
+  _mirror.Add(_DeckParent);
+  _mirror.Apply(PLAY::BoardMirror::LeftHanded());
 }
 
 void SPIGamePlayManagerUI::onEnable() {
+  if (!_optionsSubscribed) {
+    PlayerOptions::Changed().subscribe(this, &SPIGamePlayManagerUI::OptionChanged);
+    _optionsSubscribed = true;
+  }
   if (_subscribed) return;
   if (GameResolutionChange* resolution = GameResolutionChange::Instance()) {
     resolution->UpdateResolution.subscribe(this, &SPIGamePlayManagerUI::_UpdateResolution);
@@ -144,6 +155,10 @@ void SPIGamePlayManagerUI::onDisable() {
   _hintRoutine = _clock = _checkWin = _startGame = {};
   _sortLayer = {};
   _sortPending = {};
+  if (_optionsSubscribed) {
+    PlayerOptions::Changed().unsubscribe(this, &SPIGamePlayManagerUI::OptionChanged);
+    _optionsSubscribed = false;
+  }
   if (!_subscribed || GameResolutionChange::applicationIsQuitting()) return;
   _subscribed = false;
   if (GameResolutionChange* resolution = GameResolutionChange::Instance()) {
@@ -335,8 +350,8 @@ void SPIGamePlayManagerUI::SortUIDeck(bool move) {
     const eng::Vec2 base = list[4]->localPosition();
     for (int i = 0; i < 4; ++i) {
       const float step = 10.0f * static_cast<float>(4 - i);
-      const eng::Vec2 target = o == 0 ? base + eng::Vec2{step, 0.0f} : base + eng::Vec2{0.0f, -step};
-      if (move) engine().tweens().move(*list[static_cast<std::size_t>(i)], target, 0.15f);
+      const eng::Vec2 target = o == 0 ? base + eng::Vec2{_mirror.X(step), 0.0f} : base + eng::Vec2{0.0f, -step};
+      if (move) engine().tweens().move(*list[static_cast<std::size_t>(i)], target, PLAY::Motion::Card(0.15f));
       else list[static_cast<std::size_t>(i)]->setLocalPosition(target);
     }
   }
@@ -393,6 +408,12 @@ void SPIGamePlayManagerUI::_UpdateResolution(Resolution resolution) {
   }
   _model->SetParentCardStay(resolution == Resolution::Landscape ? _CardPlayLandscape : _CardPlayPortrait);
   _model->SetParentCardComplete(resolution == Resolution::Landscape ? _CardCompleteLandscape : _CardCompletePortrait);
+}
+
+// Resting cards snap to their mirrored places under the mirrored placeholders.
+void SPIGamePlayManagerUI::OptionChanged(PlayerOption option, bool) {
+  if (option != PlayerOption::LeftHanded || !_model) return;
+  if (_mirror.Apply(PLAY::BoardMirror::LeftHanded())) _UpdateResolution(_currentResolution);
 }
 
 }  // namespace VOK::SPIDER
