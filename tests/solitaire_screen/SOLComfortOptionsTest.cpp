@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "play/BoardMirror.h"
+#include "engine/scene/PathShape.h"
 #include "shell/PlayerOptions.h"
 #include "solitaire_play/SOLBoardPosition.h"
 #include "solitaire_play/SOLWinEffect.h"
@@ -294,6 +294,39 @@ TEST_F(SOLComfortOptionsTest, ReducedMotionShowsTheWinBoardInPlaceOfTheCelebrati
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->IsRunning(), !reduced);
     EXPECT_EQ(dialogs, reduced ? std::vector<std::string>{"YOU WIN"} : std::vector<std::string>{});
+    driver.reset();
+  }
+}
+
+// The celebration flies its shape mirrored about the shape's centre line on the left-handed board.
+TEST_F(SOLComfortOptionsTest, TheCelebrationFollowsTheMirror) {
+  for (bool left : {false, true}) {
+    SCOPED_TRACE(left ? "left-handed" : "as drawn");
+    PlayerOptions::Set(PlayerOption::LeftHanded, left);
+    store = eng::Platform::useMemoryPrefs();
+    Layout layout;
+    FillFoundations(layout, "Q");
+    for (std::size_t p = 0; p < 4; ++p) layout.columns[p].push_back("K" + std::string(1, "SCDH"[p]));
+    MakeSaved(layout);
+    Launch();
+    Settle(0.5);
+    for (int c = 0; c < 4; ++c) {
+      Tap(*Top(static_cast<SOLColumnStay>(c)));
+      Settle(0.5);
+    }
+    const auto* effect = Manager().object().getComponent<SOLWinEffect>();
+    ASSERT_TRUE(effect && effect->IsRunning());
+    const auto* path = effect->GetPath()->getComponent<eng::PathShape>();
+    ASSERT_NE(path, nullptr);
+    const std::vector<eng::Vec2>& points = effect->GetPathPoint();
+    ASSERT_FALSE(points.empty());
+    const float centre = effect->GetPath()->worldPosition().x;
+    const std::size_t skipped = path->vertexCount() - points.size();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const eng::Vec2 vertex = path->worldVertex(i + skipped);
+      EXPECT_NEAR(points[i].x, left ? 2.0f * centre - vertex.x : vertex.x, 0.01f) << "point " << i;
+      EXPECT_NEAR(points[i].y, vertex.y, 0.01f) << "point " << i;
+    }
     driver.reset();
   }
 }
