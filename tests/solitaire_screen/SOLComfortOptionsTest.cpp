@@ -6,6 +6,7 @@
 
 #include "engine/scene/PathShape.h"
 #include "shell/PlayerOptions.h"
+#include "tests/play/BoardGeometry.h"
 #include "solitaire_play/SOLBoardPosition.h"
 #include "solitaire_play/SOLWinEffect.h"
 #include "tests/solitaire_play/SOLPlayFixture.h"
@@ -16,17 +17,18 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-bool Overlap(const eng::Rect& a, const eng::Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
+using PLAY::test::kScreens;
+using PLAY::test::LayoutCase;
+using PLAY::test::OnScreen;
+using PLAY::test::Overlap;
+using PLAY::test::Screen;
 
 // The left-handed layout and reduced motion on the Klondike board. Every test leaves both
 // options off again, as the other tests expect the drawn layout.
 class SOLComfortOptionsTest : public SOLFeatureTest {
  protected:
   ~SOLComfortOptionsTest() override {
-    PlayerOptions::Set(PlayerOption::LeftHanded, false);
-    PlayerOptions::Set(PlayerOption::ReducedMotion, false);
+    PLAY::test::ResetComfortOptions();
   }
   // A fresh library deal with three turns of the stock, so that the talon fans out.
   void OpenDealt(int width, int height) {
@@ -57,6 +59,22 @@ class SOLComfortOptionsTest : public SOLFeatureTest {
     const auto position = ReadBoardPosition(Deck(), Data(), DeckUI().GetCardCount());
     return position ? PositionFingerprint(*position) : 0;
   }
+  // Ace to queen of each suit home, the four kings alone in columns: tapping the kings wins.
+  void OpenNearWin() {
+    store = eng::Platform::useMemoryPrefs();
+    Layout layout;
+    FillFoundations(layout, "Q");
+    for (std::size_t p = 0; p < 4; ++p) layout.columns[p].push_back("K" + std::string(1, "SCDH"[p]));
+    MakeSaved(layout);
+    Launch();
+    Settle(0.5);
+  }
+  void TapTheKings() {
+    for (int c = 0; c < 4; ++c) {
+      Tap(*Top(static_cast<SOLColumnStay>(c)));
+      Settle(0.5);
+    }
+  }
   // Runs frames from the first dealt card until the 28 column cards lie still; the virtual seconds.
   // Short frames keep the rounding of each wait to whole frames small.
   float DealSpan() {
@@ -78,17 +96,6 @@ class SOLComfortOptionsTest : public SOLFeatureTest {
   }
 };
 
-struct Screen {
-  const char* name;
-  int width, height;
-};
-const Screen kScreens[] = {{"portrait", 720, 1280}, {"landscape", 1280, 720}, {"phone", 540, 960}, {"wide", 1600, 720}};
-
-struct LayoutCase {
-  Screen screen;
-  bool leftHanded;
-};
-
 class SOLComfortLayoutTest : public SOLComfortOptionsTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 // Nothing is clipped or overlapping: every card lies on the screen, the stock and the talon fan
@@ -97,11 +104,8 @@ TEST_P(SOLComfortLayoutTest, EveryCardIsOnScreenAndTheStockKeepsOffTheFoundation
   const LayoutCase& c = GetParam();
   PlayerOptions::Set(PlayerOption::LeftHanded, c.leftHanded);
   OpenDealt(c.screen.width, c.screen.height);
-  const eng::Vec2 half = Engine().view().worldSize() * 0.5f;
-  const eng::Rect screen{-half.x, -half.y, 2.0f * half.x, 2.0f * half.y};
   for (eng::SceneObject* card : ShownCards()) {
-    const eng::Rect r = card->worldRect();
-    EXPECT_TRUE(screen.contains(r.min()) && screen.contains(r.max())) << card->name() << " is clipped";
+    EXPECT_TRUE(OnScreen(Engine(), card->worldRect())) << card->name() << " is clipped";
   }
   const eng::Rect stock = DeckUI().GetDeckButton()->worldRect();
   const std::vector<eng::Rect> foundations = FoundationRects();
@@ -120,17 +124,8 @@ TEST_P(SOLComfortLayoutTest, EveryCardIsOnScreenAndTheStockKeepsOffTheFoundation
   EXPECT_EQ(first > last, c.leftHanded) << "the columns run the wrong way";
 }
 
-std::vector<LayoutCase> LayoutCases() {
-  std::vector<LayoutCase> cases;
-  for (const Screen& s : kScreens)
-    for (bool left : {false, true}) cases.push_back({s, left});
-  return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, SOLComfortLayoutTest, ::testing::ValuesIn(LayoutCases()),
-                         [](const auto& info) {
-                           return std::string(info.param.screen.name) + (info.param.leftHanded ? "Left" : "Right");
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, SOLComfortLayoutTest, ::testing::ValuesIn(PLAY::test::LayoutCases()),
+                         [](const auto& info) { return PLAY::test::LayoutCaseName(info.param); });
 
 class SOLMirrorSwitchTest : public SOLComfortOptionsTest, public ::testing::WithParamInterface<Screen> {};
 
@@ -275,19 +270,10 @@ TEST_F(SOLComfortOptionsTest, ReducedMotionShowsTheWinBoardInPlaceOfTheCelebrati
   for (bool reduced : {false, true}) {
     SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
     PlayerOptions::Set(PlayerOption::ReducedMotion, reduced);
-    store = eng::Platform::useMemoryPrefs();
-    Layout layout;
-    FillFoundations(layout, "Q");
-    for (std::size_t p = 0; p < 4; ++p) layout.columns[p].push_back("K" + std::string(1, "SCDH"[p]));
-    MakeSaved(layout);
-    Launch();
-    Settle(0.5);
+    OpenNearWin();
     std::vector<std::string> dialogs;
     Manager().Hooks.ShowWin = [&dialogs](const std::string& title, int) { dialogs.push_back(title); };
-    for (int c = 0; c < 4; ++c) {
-      Tap(*Top(static_cast<SOLColumnStay>(c)));
-      Settle(0.5);
-    }
+    TapTheKings();
     Settle(2.0);
     ASSERT_TRUE(Manager().IsWin());
     const auto* effect = Manager().object().getComponent<SOLWinEffect>();
@@ -303,17 +289,8 @@ TEST_F(SOLComfortOptionsTest, TheCelebrationFollowsTheMirror) {
   for (bool left : {false, true}) {
     SCOPED_TRACE(left ? "left-handed" : "as drawn");
     PlayerOptions::Set(PlayerOption::LeftHanded, left);
-    store = eng::Platform::useMemoryPrefs();
-    Layout layout;
-    FillFoundations(layout, "Q");
-    for (std::size_t p = 0; p < 4; ++p) layout.columns[p].push_back("K" + std::string(1, "SCDH"[p]));
-    MakeSaved(layout);
-    Launch();
-    Settle(0.5);
-    for (int c = 0; c < 4; ++c) {
-      Tap(*Top(static_cast<SOLColumnStay>(c)));
-      Settle(0.5);
-    }
+    OpenNearWin();
+    TapTheKings();
     const auto* effect = Manager().object().getComponent<SOLWinEffect>();
     ASSERT_TRUE(effect && effect->IsRunning());
     const auto* path = effect->GetPath()->getComponent<eng::PathShape>();

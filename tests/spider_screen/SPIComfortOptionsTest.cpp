@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "shell/PlayerOptions.h"
+#include "tests/play/BoardGeometry.h"
 #include "spider_play/SPINewGame.h"
 #include "spider_play/SPIWinEffect.h"
 #include "tests/spider_screen/SPIScreenFixture.h"
@@ -12,17 +13,18 @@ namespace {
 
 constexpr float kFrame = 1.0f / 240.0f;  // short frames keep each wait's rounding small
 
-bool Overlap(const eng::Rect& a, const eng::Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
+using PLAY::test::kScreens;
+using PLAY::test::LayoutCase;
+using PLAY::test::OnScreen;
+using PLAY::test::Overlap;
+using PLAY::test::Screen;
 
 // The left-handed layout and reduced motion on the Spider board. Every test leaves both options
 // off again, as the other tests expect the drawn layout.
 class SPIComfortOptionsTest : public SPIScreenTest {
  protected:
   ~SPIComfortOptionsTest() override {
-    PlayerOptions::Set(PlayerOption::LeftHanded, false);
-    PlayerOptions::Set(PlayerOption::ReducedMotion, false);
+    PLAY::test::ResetComfortOptions();
   }
   // Two runs done, three rows in the stock, face-up runs of a few cards on every column.
   static Layout Board() {
@@ -66,17 +68,6 @@ class SPIComfortOptionsTest : public SPIScreenTest {
   }
 };
 
-struct Screen {
-  const char* name;
-  int width, height;
-};
-const Screen kScreens[] = {{"portrait", 720, 1280}, {"landscape", 1280, 720}, {"phone", 540, 960}, {"wide", 1600, 720}};
-
-struct LayoutCase {
-  Screen screen;
-  bool leftHanded;
-};
-
 class SPIComfortLayoutTest : public SPIComfortOptionsTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 // Nothing is clipped or overlapping: every card lies on the screen, the stock keeps off the
@@ -85,11 +76,8 @@ TEST_P(SPIComfortLayoutTest, EveryCardIsOnScreenAndTheStockKeepsOffTheCompletedR
   const LayoutCase& c = GetParam();
   PlayerOptions::Set(PlayerOption::LeftHanded, c.leftHanded);
   Open(Board(), c.screen.width, c.screen.height);
-  const eng::Vec2 half = Engine().view().worldSize() * 0.5f;
-  const eng::Rect screen{-half.x, -half.y, 2.0f * half.x, 2.0f * half.y};
   for (eng::SceneObject* card : Cards()) {
-    const eng::Rect r = card->worldRect();
-    EXPECT_TRUE(screen.contains(r.min()) && screen.contains(r.max())) << card->name() << " is clipped";
+    EXPECT_TRUE(OnScreen(Engine(), card->worldRect())) << card->name() << " is clipped";
   }
   const std::vector<eng::SceneObject*> stock = StockImages();
   ASSERT_EQ(stock.size(), 3u);
@@ -101,25 +89,15 @@ TEST_P(SPIComfortLayoutTest, EveryCardIsOnScreenAndTheStockKeepsOffTheCompletedR
     }
   }
   for (const eng::SceneObject* image : stock) {
-    const eng::Rect r = image->worldRect();
-    EXPECT_TRUE(screen.contains(r.min()) && screen.contains(r.max())) << image->name() << " is clipped";
+    EXPECT_TRUE(OnScreen(Engine(), image->worldRect())) << image->name() << " is clipped";
   }
   const float first = UI().GetTransformCardPlay(SPIColumn::_1)->worldPosition().x;
   const float last = UI().GetTransformCardPlay(SPIColumn::_10)->worldPosition().x;
   EXPECT_EQ(first > last, c.leftHanded) << "the columns run the wrong way";
 }
 
-std::vector<LayoutCase> LayoutCases() {
-  std::vector<LayoutCase> cases;
-  for (const Screen& s : kScreens)
-    for (bool left : {false, true}) cases.push_back({s, left});
-  return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, SPIComfortLayoutTest, ::testing::ValuesIn(LayoutCases()),
-                         [](const auto& info) {
-                           return std::string(info.param.screen.name) + (info.param.leftHanded ? "Left" : "Right");
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, SPIComfortLayoutTest, ::testing::ValuesIn(PLAY::test::LayoutCases()),
+                         [](const auto& info) { return PLAY::test::LayoutCaseName(info.param); });
 
 class SPIMirrorSwitchTest : public SPIComfortOptionsTest, public ::testing::WithParamInterface<Screen> {};
 
