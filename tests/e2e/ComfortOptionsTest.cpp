@@ -101,7 +101,8 @@ class ComfortOptionsTest : public ::testing::Test {
     for (const char* name : kComfort) {
       const std::string toggle = popup + "/Window/Panel/OptionsPage/Rows/" + name + "/Toggle";
       const auto isOn = [&app, &toggle] {
-        const json* object = AppSession::findObject(app.state(), toggle);
+        const json state = app.state();
+        const json* object = AppSession::findObject(state, toggle);
         return object && object->value("sprite", "") == "button_round_green";
       };
       if (isOn() != on) {
