@@ -412,8 +412,12 @@ void SPIGamePlayManagerUI::_UpdateResolution(Resolution resolution) {
 
 // Resting cards snap to their mirrored places under the mirrored placeholders.
 void SPIGamePlayManagerUI::OptionChanged(PlayerOption option, bool) {
-  if (option != PlayerOption::LeftHanded || !_model) return;
-  if (_mirror.Apply(PLAY::BoardMirror::LeftHanded())) _UpdateResolution(_currentResolution);
+  if (option != PlayerOption::LeftHanded || !_model || _mirror.Mirrored() == PLAY::BoardMirror::LeftHanded()) return;
+  // A column still shaking from a refused deal ends where it stands first, so that it is mirrored there.
+  for (const auto* list : {&_CardPlayPortrait, &_CardPlayLandscape})
+    for (Object* column : *list) engine().tweens().stop(*column, true);
+  _mirror.Apply(PLAY::BoardMirror::LeftHanded());
+  _UpdateResolution(_currentResolution);
 }
 
 }  // namespace VOK::SPIDER
