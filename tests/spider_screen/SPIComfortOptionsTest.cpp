@@ -4,6 +4,7 @@
 
 #include "shell/PlayerOptions.h"
 #include "tests/play/BoardGeometry.h"
+#include "spider_play/SPIAutoPlay.h"
 #include "spider_play/SPINewGame.h"
 #include "spider_play/SPIWinEffect.h"
 #include "tests/spider_screen/SPIScreenFixture.h"
@@ -271,6 +272,37 @@ TEST_F(SPIComfortOptionsTest, ReducedMotionShowsTheWinBoardInPlaceOfTheCelebrati
     if (reduced) EXPECT_EQ(dialog.GetTitle(), "YOU WIN");
     driver.reset();
   }
+}
+
+// Reduced motion leaves the solution replay's rhythm alone: the frames between one step and the
+// next are the same, only each card's glide is shorter.
+TEST_F(SPIComfortOptionsTest, ReducedMotionKeepsTheReplayStepRhythm) {
+  const auto gaps = [this](bool reduced) {
+    PlayerOptions::Set(PlayerOption::ReducedMotion, reduced);
+    store = eng::Platform::useMemoryPrefs();
+    MakeData(SPIType::SPIOneSuit, 5);
+    Data().SetIndexDeckCanWin(5);
+    Data().SetAutoPlay(true);
+    Data().SetSaved(false);
+    OpenScreen();
+    const SPIAutoPlay& replay = *Engine().findComponent<SPIAutoPlay>();
+    std::vector<int> between;
+    int last = replay.GetStepIndex(), since = -1;
+    for (int frame = 0; frame < 300; ++frame) {
+      driver->step(0.1f);
+      ++since;
+      if (replay.GetStepIndex() == last) continue;
+      if (since >= 0 && last > 0) between.push_back(since);
+      last = replay.GetStepIndex();
+      since = 0;
+    }
+    driver.reset();
+    return between;
+  };
+  const std::vector<int> normal = gaps(false);
+  const std::vector<int> reduced = gaps(true);
+  EXPECT_GT(normal.size(), 10u) << "the replay made too few steps to compare";
+  EXPECT_EQ(reduced, normal);
 }
 
 }  // namespace
