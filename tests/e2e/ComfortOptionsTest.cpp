@@ -9,6 +9,7 @@
 
 #include "tests/e2e/AppSession.h"
 #include "tests/e2e/KlondikeBoard.h"
+#include "tests/e2e/SpiderBoard.h"
 
 // The four comfort switches of the settings popup, set as a player sets them, on the real app:
 // a game played with all of them on is the same game when resumed with all of them off.
@@ -88,10 +89,10 @@ class ComfortOptionsTest : public ::testing::Test {
 
   // The panel's menu, "SETTINGS", "OPTIONS", then each comfort switch tapped until it shows the
   // wanted state (a green button is on), and the popup closed.
-  void setComfortOptions(AppSession& app, bool on) {
-    app.send(tapObject(kRoot + "/PaneBot/Menu"));
+  void setComfortOptions(AppSession& app, bool on, const std::string& root = kRoot) {
+    app.send(tapObject(root + "/PaneBot/Menu"));
     app.send(kSettle);
-    app.send(tapObject(kRoot + "/SideMenu/Settings"));
+    app.send(tapObject(root + "/SideMenu/Settings"));
     app.send(kSettle);
     const std::string options = shownPath(app.state(), "/Window/Panel/Options");
     ASSERT_FALSE(options.empty()) << "no settings popup with an options button";
@@ -115,6 +116,26 @@ class ComfortOptionsTest : public ::testing::Test {
     app.send(kSettle);
   }
 
+  void openSpider(AppSession& app, double settle) {
+    app.send({{"cmd", "advanceUntil"}, {"target", "menu"}, {"timeout", 10}});
+    app.send({{"cmd", "advance"}, {"seconds", 1.5}, {"frame", 0.1}});
+    app.send(tapObject("Canvas/Games/Portrait/Spider/Play"));
+    app.send({{"cmd", "advanceUntil"}, {"target", "play"}, {"timeout", 5}});
+    app.send({{"cmd", "advance"}, {"seconds", settle}, {"frame", 0.1}});
+  }
+
+  // The Spider stock images shown lie on the side the switch asks for, beside the completed runs.
+  void expectSpiderStockSide(const json& state, bool left) {
+    for (int i = 1; i <= 5; ++i) {
+      const json* image = AppSession::findObject(state, spider::kBoard + "/Deck" + std::to_string(i));
+      if (!image || !(*image)["visible"].get<bool>()) continue;
+      const double stock = centreX((*image)["rect"].get<std::vector<double>>());
+      for (int p = 1; p <= 8; ++p)
+        EXPECT_EQ(stock < centreX(rectOf(state, spider::kBoard + "/CardComplete" + std::to_string(p))), left)
+            << "stock image " << i << " and completed run " << p;
+    }
+  }
+
   // The stock lies on the side the left-handed switch asks for, clear of every foundation.
   void expectStockSide(const json& state, bool left) {
     const double stock = centreX(rectOf(state, kRoot + "/Deck/DeckButton"));
@@ -128,7 +149,7 @@ class ComfortOptionsTest : public ::testing::Test {
   fs::path work_;
 };
 
-TEST_F(ComfortOptionsTest, AGamePlayedWithEveryComfortOnIsTheSameGameResumedWithThemOff) {
+TEST_F(ComfortOptionsTest, AKlondikeGamePlayedWithEveryComfortOnIsTheSameGameResumedWithThemOff) {
   std::map<std::string, Seen> played;
   std::set<std::string> playedDeck;
   std::set<std::string> playedTalon;
@@ -186,6 +207,46 @@ TEST_F(ComfortOptionsTest, AGamePlayedWithEveryComfortOnIsTheSameGameResumedWith
   EXPECT_EQ(talon(board), playedTalon);
   EXPECT_EQ(KlondikeBoard::text(state, "Header/Moves/Value"), moves);
   EXPECT_NE(moves, "0");
+  app.send({{"cmd", "quit"}});
+  EXPECT_EQ(app.finish(), 0) << app.log();
+}
+
+// The same with Spider: a tap, a drag and a deal from the stock on the mirrored board.
+TEST_F(ComfortOptionsTest, ASpiderGamePlayedWithEveryComfortOnIsTheSameGameResumedWithThemOff) {
+  spider::Columns played;
+  std::string moves;
+  int stockImages = 0;
+  {
+    AppSession app(work_, 720, 1280);
+    openSpider(app, 6.0);
+    setComfortOptions(app, true, spider::kRoot);
+    if (HasFatalFailure()) return;
+    expectSpiderStockSide(app.state(), true);
+    const spider::Played done = spider::PlayTapDragAndDeal(app);
+    if (HasFatalFailure()) return;
+    ASSERT_GE(done.taps + done.drags, 1);
+    ASSERT_GE(done.deals, 1);
+    const json state = app.state();
+    played = spider::ReadColumns(state);
+    moves = spider::Text(state, "Header/Moves/Value");
+    stockImages = spider::VisibleStockImages(state);
+    EXPECT_EQ(std::stoi(moves), done.taps + done.drags + done.deals);
+    app.send({{"cmd", "quit"}});
+    ASSERT_EQ(app.finish(), 0) << app.log();
+  }
+  AppSession app(work_, 720, 1280);
+  openSpider(app, 0.3);
+  setComfortOptions(app, false, spider::kRoot);
+  if (HasFatalFailure()) return;
+  const json state = app.state();
+  expectSpiderStockSide(state, false);
+  const spider::Columns resumed = spider::ReadColumns(state);
+  EXPECT_EQ(spider::Indices(resumed), spider::Indices(played));
+  for (std::size_t c = 0; c < played.size(); ++c)
+    for (std::size_t p = 0; p < played[c].size() && p < resumed[c].size(); ++p)
+      EXPECT_EQ(resumed[c][p].faceUp(), played[c][p].faceUp()) << "column " << c + 1 << " card " << p;
+  EXPECT_EQ(spider::VisibleStockImages(state), stockImages);
+  EXPECT_EQ(spider::Text(state, "Header/Moves/Value"), moves);
   app.send({{"cmd", "quit"}});
   EXPECT_EQ(app.finish(), 0) << app.log();
 }
