@@ -24,15 +24,19 @@ bool BoardMirror::Apply(bool mirrored) {
 
 bool BoardMirror::LeftHanded() { return PlayerOptions::Get(PlayerOption::LeftHanded); }
 
-// Negating x twice gives the drawn layout back, so one operation serves both ways.
+// An object anchored to its parent's right edge goes to the left edge (anchor x to 1 - x) at the
+// negated offset. Flipping twice gives the drawn layout back, so one operation serves both ways.
 void BoardMirror::_Flip(eng::SceneObject& object) {
   const eng::Vec2 now = object.localPosition();
   object.setLocalPosition({-now.x, now.y});
+  const eng::Vec2 anchor = object.anchor();
+  object.setAnchor({1.0f - anchor.x, anchor.y});
   for (eng::Orientation orientation : {eng::Orientation::Portrait, eng::Orientation::Landscape}) {
     const eng::ObjectLayout* layout = object.layout(orientation);
-    if (!layout || !layout->position) continue;
+    if (!layout || (!layout->position && !layout->anchor)) continue;
     eng::ObjectLayout flipped = *layout;
-    flipped.position->x = -flipped.position->x;
+    if (flipped.position) flipped.position->x = -flipped.position->x;
+    if (flipped.anchor) flipped.anchor->x = 1.0f - flipped.anchor->x;
     object.setLayout(orientation, flipped);
   }
 }

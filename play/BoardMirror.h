@@ -7,7 +7,8 @@
 namespace VOK::PLAY {
 
 // The left-handed layout of a board: the listed objects' x positions mirrored about their
-// parents' centre lines (the position shown now and the one kept for each orientation), so that
+// parents' centre lines, an anchor to one side moved to the other (the placement shown now and
+// the one kept for each orientation), so that
 // whatever lies below them (cards, their flights, hit areas, tap targets) follows. Pictures and
 // text are never flipped. Offsets that code lays out below those objects go through X().
 class BoardMirror {

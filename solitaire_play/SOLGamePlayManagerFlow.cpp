@@ -45,6 +45,7 @@ nlohmann::json DefaultPaths() {
       {"lightBorder", "Effects/LightBorder"},
       {"lightParent", "Effects"},
       {"cardTemplate", "CardTemplate"},
+      {"skipEffect", "SkipEffect"},
   };
 }
 
@@ -427,11 +428,14 @@ void SOLGamePlayManager::_ReparentAll() {
 
 // ---- left-handed layout: the stock and talon go left, the foundations right, the columns mirror
 
-// Every placeholder of both boards and the stock's parent; the cards lie below them.
+// Every placeholder of both boards and the stock's parent, where the cards lie, and the buttons
+// that sit beside the stock so as to keep off the foundations: auto-complete and the skip.
 void SOLGamePlayManager::_FillMirror() {
   for (const auto* list : {&_CardStayPortraitUI, &_CardStayLandscapeUI, &_CardCompletePortraitUI, &_CardCompleteLandscapeUI})
     _mirror.Add(*list);
   if (_deck) _mirror.Add(_deck->parent());
+  _mirror.Add(_AutoDoneButton);
+  _mirror.Add(_Part("skipEffect"));
   _mirror.Apply(PLAY::BoardMirror::LeftHanded());
 }
 

@@ -41,6 +41,7 @@ nlohmann::json DefaultPaths() {
       {"bgButton", "BGButton"},
       {"lightBorder", "LightBorder"},
       {"cardTemplate", "CardTemplate"},
+      {"skipEffect", "SkipEffect"},
   };
 }
 
@@ -134,6 +135,7 @@ void SPIGamePlayManagerUI::awake() {
                            &_listDeckPortrait, &_listDeckLandscape})
     _mirror.Add(*list);
   _mirror.Add(_DeckParent);
+  _mirror.Add(_Part("skipEffect"));  // the celebration's skip sits over the empty stock, clear of the runs
   _mirror.Apply(PLAY::BoardMirror::LeftHanded());
 }
 

@@ -71,6 +71,31 @@ TEST_F(BoardMirrorTest, MirrorsThePositionShownAndTheOneOfEachOrientationAndBack
   }
 }
 
+// An object anchored to one side of its parent goes to the other side at the negated offset.
+TEST_F(BoardMirrorTest, AnAnchorToOneSideMovesToTheOther) {
+  struct Case {
+    Vec2 anchor, position, mirroredAnchor, mirroredPosition;
+  };
+  for (const Case& c : {Case{{1.0f, 1.0f}, {-112.0f, -156.0f}, {0.0f, 1.0f}, {112.0f, -156.0f}},
+                        Case{{0.5f, 0.0f}, {470.0f, 200.0f}, {0.5f, 0.0f}, {-470.0f, 200.0f}},
+                        Case{{0.25f, 0.5f}, {10.0f, 0.0f}, {0.75f, 0.5f}, {-10.0f, 0.0f}}}) {
+    eng::SceneObject& button = Make({c.position, c.position, c.position});
+    eng::ObjectLayout landscape = *button.layout(Orientation::Landscape);
+    landscape.anchor = c.anchor;
+    button.setLayout(Orientation::Landscape, landscape);
+    button.setAnchor(c.anchor);
+    BoardMirror mirror;
+    mirror.Add(&button);
+    mirror.Apply(true);
+    EXPECT_EQ(button.anchor(), c.mirroredAnchor);
+    EXPECT_EQ(button.localPosition(), c.mirroredPosition);
+    EXPECT_EQ(*button.layout(Orientation::Landscape)->anchor, c.mirroredAnchor);
+    mirror.Apply(false);
+    EXPECT_EQ(button.anchor(), c.anchor);
+    EXPECT_EQ(*button.layout(Orientation::Landscape)->anchor, c.anchor);
+  }
+}
+
 // A turn of the screen after the mirror places the object at its mirrored place of that orientation.
 TEST_F(BoardMirrorTest, ATurnOfTheScreenKeepsTheMirror) {
   BoardMirror mirror;

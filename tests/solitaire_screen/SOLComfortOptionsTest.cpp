@@ -117,6 +117,10 @@ TEST_P(SOLComfortLayoutTest, EveryCardIsOnScreenAndTheStockKeepsOffTheFoundation
   }
   for (std::size_t i = 1; i < foundations.size(); ++i)
     EXPECT_FALSE(Overlap(foundations[i - 1], foundations[i]));
+  // The auto-complete and the celebration's skip buttons keep to the stock's side too.
+  for (const char* button : {"AutoDone", "SkipEffect"})
+    for (const eng::Rect& f : foundations)
+      EXPECT_FALSE(Overlap(Manager().object().find(button)->worldRect(), f)) << button << " covers a foundation";
   for (eng::SceneObject* fan : DeckUI().GetListCardAppear())
     EXPECT_EQ(fan->worldPosition().x > stock.center().x, c.leftHanded) << "the talon fans to the wrong side";
   const float first = Manager().GetParentCardStay(SOLColumnStay::One)->worldPosition().x;
