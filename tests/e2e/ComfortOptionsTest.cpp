@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -68,13 +66,7 @@ std::set<std::string> talon(const KlondikeBoard& board) {
 
 class ComfortOptionsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    work_ = fs::temp_directory_path() / "cardolia_e2e" / ("ComfortOptions_" + std::to_string(getpid()));
-    fs::remove_all(work_);
-  }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(work_);
-  }
+  void SetUp() override { work_ = AppSession::testFolder("run"); }
 
   void openKlondike(AppSession& app, bool firstRun) {
     app.send({{"cmd", "advanceUntil"}, {"target", "menu"}, {"timeout", 10}});
