@@ -172,6 +172,9 @@ class SOLGamePlayManager : public eng::Component {
   const PLAY::BoardMirror& Mirror() const { return _mirror; }
   bool IsWin() const { return _isWin; }
   bool IsAutoPlay() const { return _autoPlay; }
+  // The game in play goes on under the replay's rules (score "N/A", no undo, hint or statistics):
+  // the solver is about to play its line from the position on the board.
+  void ReplayFromHere();
   bool IsBoardLocked() const;
   void SetBoardLocked(bool locked);
   Resolution GetCurrentResolution() const { return _currentResolution; }
