@@ -5,6 +5,7 @@
 #include "engine/scene/PathShape.h"
 #include "layout/Resolution.h"
 #include "layout/WinEffectScale.h"
+#include "play/BoardMirror.h"
 #include "play/PlaySound.h"
 #include "shell/AllGameController.h"
 
@@ -63,8 +64,15 @@ void WinEffectBase::_TakePath(int shape, bool skipFirst) {
   }
   const std::size_t n = path->vertexCount();
   sizePoint = static_cast<float>(n);
-  _positionStart = path->worldVertex(0);
-  for (std::size_t i = skipFirst ? 1 : 0; i < n; ++i) _pathPoint.push_back(path->worldVertex(i));
+  // The left-handed board flies the shape mirrored about its centre line, the other way round.
+  const bool mirrored = BoardMirror::LeftHanded();
+  const float centre = _path->worldPosition().x;
+  const auto point = [&](std::size_t i) {
+    const eng::Vec2 p = path->worldVertex(i);
+    return mirrored ? BoardMirror::MirrorAbout(p, centre) : p;
+  };
+  _positionStart = point(0);
+  for (std::size_t i = skipFirst ? 1 : 0; i < n; ++i) _pathPoint.push_back(point(i));
 }
 
 // The move out to the shape's first point ends in this frame; it is completed first, so that the
@@ -77,7 +85,8 @@ void WinEffectBase::_FlyPath(eng::SceneObject& clone, float time) {
 
 void WinEffectBase::_Turn(eng::SceneObject& clone, float time) {
   const eng::Vec3 now = clone.localRotation();
-  engine().tweens().rotate(clone, {now.x, now.y, now.z - 360.0f}, time).setEase(eng::Ease::Linear);
+  const float turn = BoardMirror::LeftHanded() ? 360.0f : -360.0f;
+  engine().tweens().rotate(clone, {now.x, now.y, now.z + turn}, time).setEase(eng::Ease::Linear);
 }
 
 void WinEffectBase::_ShowSkip(bool value) {

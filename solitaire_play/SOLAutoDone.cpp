@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/routine/Wait.h"
+#include "play/Motion.h"
 #include "shell/GameTimeManager.h"
 #include "solitaire_play/SOLConfig.h"
 #include "solitaire_play/SOLDataManager.h"
@@ -140,7 +141,7 @@ void SOLAutoDone::_MoveCardToComplete(eng::SceneObject* mainObject, eng::SceneOb
   if (!parentObject) return;
   mainObject->setParent(parentObject, true);
   engine().tweens().stop(*mainObject, false);
-  engine().tweens().move(*mainObject, {}, GameTimeManager::Instance().SOLAutoDone());
+  engine().tweens().move(*mainObject, {}, PLAY::Motion::Card(GameTimeManager::Instance().SOLAutoDone()));
 }
 
 // Each foundation card lies exactly on its slot, at full size.

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "play/CardFaces.h"
+#include "play/Motion.h"
 #include "solitaire_play/SOLStopRoutines.h"
 #include "engine/platform/Log.h"
 #include "engine/routine/Wait.h"
@@ -72,7 +73,7 @@ void SOLDealCard::AddToLastChild(eng::SceneObject* parent, eng::SceneObject* car
   cardObject->setParent(parent, true);
   cardObject->setLocalScale(1.0f);
   cardObject->setOwnDrawOrder(true);
-  if (move) engine().tweens().move(*cardObject, {0.0f, y}, timeMove);
+  if (move) engine().tweens().move(*cardObject, {0.0f, y}, PLAY::Motion::Card(timeMove));
   else cardObject->setLocalPosition({0.0f, y});
 }
 
@@ -108,8 +109,9 @@ void SOLDealCard::_DealOne(int row, int column) {
   data.AddCardToGameSave(stay, card->Index());
   data.SetCardFlip(card->Index(), false);
   if (row == column) {
-    if (SOLFlipCard* flip = manager.GetFlipCard()) flip->Flip(obj, 0.15f, 0.2f);
-    startRoutine(SetSpriteAfter(this, obj->ref(), card->Index(), 0.15f));
+    const float turn = PLAY::Motion::Card(0.15f);
+    if (SOLFlipCard* flip = manager.GetFlipCard()) flip->Flip(obj, turn, 0.2f);
+    startRoutine(SetSpriteAfter(this, obj->ref(), card->Index(), turn));
     manager.ChangeDictCardFlip(*card, true);
   } else {
     SOLGamePlayManager::SetCardHandler(*obj, false);
@@ -157,7 +159,7 @@ eng::Routine SOLDealCard::_Deal(SOLDealCard* self) {
     for (int row = 0; row < kColumnCount; ++row)
       for (int column = row; column < kColumnCount; ++column) {
         self->_DealOne(row, column);
-        co_await eng::waitSeconds(0.05);
+        co_await eng::waitSeconds(PLAY::Motion::Card(0.05f));
       }
   } else {
     self->_LayOutSaved();

@@ -181,7 +181,7 @@ void SOLDeckUIManager::UpdatePositionCard() {
     const auto fan = std::find(_ListCardAppear.begin(), _ListCardAppear.end(), card);
     const bool shown = fan != _ListCardAppear.end();
     card->setActive(shown);
-    const eng::Vec2 to{shown ? kFanX[fan - _ListCardAppear.begin()] : 0.0f, 0.0f};
+    const eng::Vec2 to{shown ? manager.Mirror().X(kFanX[fan - _ListCardAppear.begin()]) : 0.0f, 0.0f};
     manager.MoveToParent(card, card->parent(), to, time, card->drawOrder());
   }
 }

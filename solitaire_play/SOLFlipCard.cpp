@@ -1,6 +1,7 @@
 #include "solitaire_play/SOLFlipCard.h"
 
 #include "engine/Engine.h"
+#include "play/Motion.h"
 #include "solitaire_play/SOLStopRoutines.h"
 #include "engine/routine/Wait.h"
 
@@ -14,6 +15,7 @@ eng::Routine SOLFlipCard::_FlipAfter(SOLFlipCard* self, eng::ObjectRef ref, floa
   if (delay > 0.0f) co_await eng::waitSeconds(delay);
   eng::SceneObject* obj = ref.get();
   if (!obj) co_return;
+  time = PLAY::Motion::Card(time);
   eng::TweenManager& tweens = self->engine().tweens();
   const eng::Vec2 scale = obj->localScale();
   obj->setLocalRotation({0.0f, 180.0f, 0.0f});

@@ -14,6 +14,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "layout/Resolution.h"
+#include "play/BoardMirror.h"
+#include "shell/PlayerOptions.h"
 #include "solitaire_play/SOLArea.h"
 #include "solitaire_play/SOLColumnStay.h"
 #include "solitaire_play/SOLCompletePosition.h"
@@ -165,6 +167,9 @@ class SOLGamePlayManager : public eng::Component {
   void BackButton();
   void UpdateResolution(Resolution resolution);
   void ChangeResolution(bool value);
+  // A player option changed: the left-handed layout re-lays the board at once.
+  void OptionChanged(PlayerOption option, bool on);
+  const PLAY::BoardMirror& Mirror() const { return _mirror; }
   bool IsWin() const { return _isWin; }
   bool IsAutoPlay() const { return _autoPlay; }
   // The game in play goes on under the replay's rules (score "N/A", no undo, hint or statistics):
@@ -210,6 +215,8 @@ class SOLGamePlayManager : public eng::Component {
   static eng::Routine _ShowPaneAfterStart(SOLGamePlayManager* self);
   void _ReparentAll();
   void _PutBackDrags();
+  void _FillMirror();
+  void _ApplyMirror();
   // The six ways back of an undone card move; each moves mainObject from its place now to the
   // place it came from, area being the area it returns to.
   void _UndoPlayingToPlaying(Object* mainObject, SOLColumnStay oldColumn, SOLColumnStay newColumn, SOLArea area);
@@ -265,6 +272,8 @@ class SOLGamePlayManager : public eng::Component {
   eng::RoutineHandle _timeCount;
   eng::RoutineHandle _startGame;
   bool _subscribed = false;
+  bool _optionsSubscribed = false;
+  PLAY::BoardMirror _mirror;
 };
 
 }  // namespace VOK::SOLITAIRE

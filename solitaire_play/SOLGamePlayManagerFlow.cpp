@@ -45,6 +45,7 @@ nlohmann::json DefaultPaths() {
       {"lightBorder", "Effects/LightBorder"},
       {"lightParent", "Effects"},
       {"cardTemplate", "CardTemplate"},
+      {"skipEffect", "SkipEffect"},
   };
 }
 
@@ -137,9 +138,14 @@ void SOLGamePlayManager::awake() {
   _SOLDragDropCard->setEnabled(false);
   _RegisterPlaceholders();
   _BindButtons();
+  _FillMirror();
 }
 
 void SOLGamePlayManager::onEnable() {
+  if (!_optionsSubscribed) {
+    PlayerOptions::Changed().subscribe(this, &SOLGamePlayManager::OptionChanged);
+    _optionsSubscribed = true;
+  }
   if (_subscribed) return;
   if (GameResolutionChange* resolution = GameResolutionChange::Instance()) {
     resolution->UpdateResolution.subscribe(this, &SOLGamePlayManager::UpdateResolution);
@@ -154,6 +160,10 @@ void SOLGamePlayManager::onDisable() {
   _startGame = {};
   _sortLayerColumn = {};
   _sortLayerComplete = {};
+  if (_optionsSubscribed) {
+    PlayerOptions::Changed().unsubscribe(this, &SOLGamePlayManager::OptionChanged);
+    _optionsSubscribed = false;
+  }
   if (!_subscribed || GameResolutionChange::applicationIsQuitting()) return;
   _subscribed = false;
   if (GameResolutionChange* resolution = GameResolutionChange::Instance()) {
@@ -423,6 +433,30 @@ void SOLGamePlayManager::_ReparentAll() {
   }
   for (Object* card : CardInDeck)
     if (card->parent()) card->setParent(InShownBoard(card->parent()), false);
+}
+
+// ---- left-handed layout: the stock and talon go left, the foundations right, the columns mirror
+
+// Every placeholder of both boards and the stock's parent, where the cards lie, and the buttons
+// that sit beside the stock so as to keep off the foundations: auto-complete and the skip.
+void SOLGamePlayManager::_FillMirror() {
+  for (const auto* list : {&_CardStayPortraitUI, &_CardStayLandscapeUI, &_CardCompletePortraitUI, &_CardCompleteLandscapeUI})
+    _mirror.Add(*list);
+  if (_deck) _mirror.Add(_deck->parent());
+  _mirror.Add(_AutoDoneButton);
+  _mirror.Add(_Part("skipEffect"));
+  _mirror.Apply(PLAY::BoardMirror::LeftHanded());
+}
+
+void SOLGamePlayManager::OptionChanged(PlayerOption option, bool) {
+  if (option == PlayerOption::LeftHanded) _ApplyMirror();
+}
+
+// Resting cards snap to their mirrored places, the talon fan glides to its side.
+void SOLGamePlayManager::_ApplyMirror() {
+  if (!_mirror.Apply(PLAY::BoardMirror::LeftHanded())) return;
+  _ReparentAll();
+  if (_SOLDeckUIManager && !CardInDeck.empty()) _SOLDeckUIManager->UpdatePositionCard();
 }
 
 // A drag under way when the screen turns ends as if it had been let go off any target.

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/routine/Wait.h"
 #include "engine/scene/SceneObject.h"
+#include "play/Motion.h"
 #include "shell/ButtonMark.h"
 #include "solitaire_play/SOLConfig.h"
 #include "solitaire_play/SOLDeckManager.h"
@@ -48,6 +49,7 @@ void SOLGamePlayManager::AddCardMove(Object* obj) {
 
 void SOLGamePlayManager::MoveToParent(Object* obj, Object* parent, eng::Vec2 pos, float time, int layer) {
   if (!obj || !parent) return;
+  time = PLAY::Motion::Card(time);
   SetCardInput(*obj, false);
   obj->setParent(parent, true);
   auto& tweens = engine().tweens();
@@ -111,7 +113,7 @@ void SOLGamePlayManager::ClearObjectMove() {
   const float frameTime = engine().time().deltaTime();
   for (std::size_t i = 0; i < _ListObjectMove.size(); ++i)
     engine().tweens().scale(*_ListObjectMove[i], {1.0f, 1.0f},
-                            SOLConfig::SOLMove::TimeCardMove + frameTime * static_cast<float>(i));
+                            PLAY::Motion::Card(SOLConfig::SOLMove::TimeCardMove + frameTime * static_cast<float>(i)));
   _ListObjectMove.clear();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/routine/Wait.h"
+#include "play/Motion.h"
 #include "solitaire_play/SOLCompletePosition.h"
 #include "solitaire_play/SOLScreenLookup.h"
 #include "solitaire_play/SOLSound.h"
@@ -27,6 +28,10 @@ void SOLWinEffect::StartEffect(SOLEffect effect, int score) {
   if (kind < 0 || kind >= kEffectCount) {
     // No shape to fly: the win dialog opens straight away rather than waiting on a skip.
     eng::log("SOLWinEffect: no celebration " + std::to_string(kind) + "; showing the result");
+    _EndInDialog(score);
+    return;
+  }
+  if (!PLAY::Motion::Celebrates()) {
     _EndInDialog(score);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/routine/Wait.h"
+#include "play/Motion.h"
 #include "play/PlaySound.h"
 #include "play/StopRoutines.h"
 #include "spider_play/SPIConfig.h"
@@ -50,9 +51,9 @@ void SPIDealCard::_DealOne(int r) {
   obj->setLocalScale(1.0f);
   if (r > 43) {
     model.AddOrChangeCardFlip(*card, true);
-    startRoutine(_SetSpriteObjectAfter(this, obj->ref(), card->Index(), 0.14f));
+    startRoutine(_SetSpriteObjectAfter(this, obj->ref(), card->Index(), PLAY::Motion::Card(0.14f)));
   }
-  engine().tweens().move(*obj, {0.0f, target}, 0.15f);
+  engine().tweens().move(*obj, {0.0f, target}, PLAY::Motion::Card(0.15f));
 }
 
 eng::Routine SPIDealCard::_NewGame(SPIDealCard* self) {
@@ -66,7 +67,7 @@ eng::Routine SPIDealCard::_NewGame(SPIDealCard* self) {
   for (int c = 0; c < kSPIColumnCount; ++c) dealt += deck.GetSizeCardPlay(ColumnAt(c));
   for (int r = 0; r < dealt; ++r) {
     self->_DealOne(r);
-    co_await eng::waitSeconds(kDealGap);
+    co_await eng::waitSeconds(PLAY::Motion::Card(kDealGap));
   }
   ui.SortUIDeck(true);
   for (int c = 0; c < kSPIColumnCount; ++c) {

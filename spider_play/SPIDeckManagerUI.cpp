@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/routine/Wait.h"
+#include "play/Motion.h"
 #include "play/PlaySound.h"
 #include "play/StopRoutines.h"
 #include "spider_play/SPIConfig.h"
@@ -55,7 +56,7 @@ void SPIDeckManagerUI::DeckButton() {
   for (int c = 0; c < kSPIColumnCount; ++c) {
     if (model.GetSizeCardPlay(ColumnAt(c)) > 0) continue;
     refused = true;
-    if (eng::SceneObject* parent = ui.GetTransformCardPlay(ColumnAt(c))) {
+    if (eng::SceneObject* parent = ui.GetTransformCardPlay(ColumnAt(c)); parent && PLAY::Motion::Shakes()) {
       engine().tweens().stop(*parent, true);
       engine().tweens().shakePosition(*parent, 0.3f, {20.0f, 20.0f}, 10, 90.0f, true);
       engine().tweens().shakeRotation(*parent, 0.3f, 20.0f, 10, 90.0f, true);
@@ -75,13 +76,14 @@ void SPIDeckManagerUI::DeckButton() {
   for (int i = 0; i < kSPIColumnCount; ++i) {
     eng::SceneObject* obj = model.GetObject(row[static_cast<std::size_t>(i)]);
     if (!obj) continue;
-    const float d = 0.075f * static_cast<float>(i);
+    const float d = PLAY::Motion::Card(0.075f * static_cast<float>(i));
+    const float turn = d + PLAY::Motion::Card(0.3f);
     obj->setSprite(ui.GetSpriteCardBack());
     if (image) obj->setWorldPosition(image->worldPosition());
     if (SoundController* sounds = SoundController::Instance()) sounds->PlayEffectAfter(Sound::Deal, d);
     obj->setDrawOrder(500);
-    ui.FlipCardAfter(obj, d + 0.3f, 0.3f);
-    ui.SetSpriteAfter(obj, ui.GetSpriteCard(row[static_cast<std::size_t>(i)].Index()), d + 0.3f);
+    ui.FlipCardAfter(obj, turn, 0.3f);
+    ui.SetSpriteAfter(obj, ui.GetSpriteCard(row[static_cast<std::size_t>(i)].Index()), turn);
     ui.MoveTo(obj, ui.GetTransformCardPlay(ColumnAt(i)),
               {0.0f, model.GetNewDistanceCard(obj, ui.GetCurrentResolution())}, 500 + i, d,
               SPIConfig::SPIMove::TimeDeckToPlay);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "play/Motion.h"
 #include "spider_play/SPIConfig.h"
 #include "spider_play/SPIDragDrop.h"
 #include "spider_play/SPIGameLogic.h"
@@ -97,6 +98,7 @@ void SPIGamePlayManager::CardCanMove(SPIColumn column) {
 
 void SPIGamePlayManager::MoveLocalTo(Object* obj, eng::Vec2 posEnd, int layer, float time) {
   if (!obj) return;
+  time = PLAY::Motion::Card(time);
   obj->setDrawOrder(layer);
   SetCardInput(*obj, false);
   eng::TweenManager& tweens = _engine.tweens();
@@ -149,7 +151,7 @@ void SPIGamePlayManager::EndCardMove(Object* parent) {
 
 void SPIGamePlayManager::ClearEndMove() {
   for (std::size_t i = 0; i < _ListObjectMoving.size(); ++i)
-    _engine.tweens().scale(*_ListObjectMoving[i], {1.0f, 1.0f}, 0.3f + 0.03f * static_cast<float>(i));
+    _engine.tweens().scale(*_ListObjectMoving[i], {1.0f, 1.0f}, PLAY::Motion::Card(0.3f + 0.03f * static_cast<float>(i)));
   _ListObjectMoving.clear();
 }
 

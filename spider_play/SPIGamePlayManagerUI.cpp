@@ -5,6 +5,7 @@
 #include "engine/routine/Wait.h"
 #include "layout/GameResolutionChange.h"
 #include "play/CardFaces.h"
+#include "play/Motion.h"
 #include "play/PlaySound.h"
 #include "play/ScreenParts.h"
 #include "play/StopRoutines.h"
@@ -40,6 +41,7 @@ nlohmann::json DefaultPaths() {
       {"bgButton", "BGButton"},
       {"lightBorder", "LightBorder"},
       {"cardTemplate", "CardTemplate"},
+      {"skipEffect", "SkipEffect"},
   };
 }
 
@@ -128,10 +130,20 @@ void SPIGamePlayManagerUI::awake() {
     if (list->size() == 5)
       for (Object* image : *list) image->setLocalPosition((*list)[4]->localPosition());
   _BindButtons();
+  // The left-handed layout: the stock goes left, the completed runs right, the columns mirror.
+  for (const auto* list : {&_CardPlayPortrait, &_CardPlayLandscape, &_CardCompletePortrait, &_CardCompleteLandscape,
+                           &_listDeckPortrait, &_listDeckLandscape})
+    _mirror.Add(*list);
+  _mirror.Add(_DeckParent);
+  _mirror.Add(_Part("skipEffect"));  // the celebration's skip sits over the empty stock, clear of the runs
+  _mirror.Apply(PLAY::BoardMirror::LeftHanded());
 }
 
 void SPIGamePlayManagerUI::onEnable() {
-  PlayerOptions::Changed().subscribe(this, &SPIGamePlayManagerUI::_OnOptionChanged);
+  if (!_optionsSubscribed) {
+    PlayerOptions::Changed().subscribe(this, &SPIGamePlayManagerUI::OptionChanged);
+    _optionsSubscribed = true;
+  }
   if (_subscribed) return;
   if (GameResolutionChange* resolution = GameResolutionChange::Instance()) {
     resolution->UpdateResolution.subscribe(this, &SPIGamePlayManagerUI::_UpdateResolution);
@@ -140,17 +152,15 @@ void SPIGamePlayManagerUI::onEnable() {
   }
 }
 
-// Large indices change how far apart a long column's cards lie.
-void SPIGamePlayManagerUI::_OnOptionChanged(PlayerOption option, bool) {
-  if (option == PlayerOption::LargeIndices && _model) _model->UpdatePositionCard();
-}
-
 void SPIGamePlayManagerUI::onDisable() {
   PLAY::StopOwnRoutines(*this);
   _hintRoutine = _clock = _checkWin = _startGame = {};
   _sortLayer = {};
   _sortPending = {};
-  PlayerOptions::Changed().unsubscribe(this, &SPIGamePlayManagerUI::_OnOptionChanged);
+  if (_optionsSubscribed) {
+    PlayerOptions::Changed().unsubscribe(this, &SPIGamePlayManagerUI::OptionChanged);
+    _optionsSubscribed = false;
+  }
   if (!_subscribed || GameResolutionChange::applicationIsQuitting()) return;
   _subscribed = false;
   if (GameResolutionChange* resolution = GameResolutionChange::Instance()) {
@@ -342,8 +352,8 @@ void SPIGamePlayManagerUI::SortUIDeck(bool move) {
     const eng::Vec2 base = list[4]->localPosition();
     for (int i = 0; i < 4; ++i) {
       const float step = 10.0f * static_cast<float>(4 - i);
-      const eng::Vec2 target = o == 0 ? base + eng::Vec2{step, 0.0f} : base + eng::Vec2{0.0f, -step};
-      if (move) engine().tweens().move(*list[static_cast<std::size_t>(i)], target, 0.15f);
+      const eng::Vec2 target = o == 0 ? base + eng::Vec2{_mirror.X(step), 0.0f} : base + eng::Vec2{0.0f, -step};
+      if (move) engine().tweens().move(*list[static_cast<std::size_t>(i)], target, PLAY::Motion::Card(0.15f));
       else list[static_cast<std::size_t>(i)]->setLocalPosition(target);
     }
   }
@@ -400,6 +410,18 @@ void SPIGamePlayManagerUI::_UpdateResolution(Resolution resolution) {
   }
   _model->SetParentCardStay(resolution == Resolution::Landscape ? _CardPlayLandscape : _CardPlayPortrait);
   _model->SetParentCardComplete(resolution == Resolution::Landscape ? _CardCompleteLandscape : _CardCompletePortrait);
+}
+
+// Large indices change how far apart a long column's cards lie; under the left-handed layout,
+// resting cards snap to their mirrored places under the mirrored placeholders.
+void SPIGamePlayManagerUI::OptionChanged(PlayerOption option, bool) {
+  if (option == PlayerOption::LargeIndices && _model) _model->UpdatePositionCard();
+  if (option != PlayerOption::LeftHanded || !_model || _mirror.Mirrored() == PLAY::BoardMirror::LeftHanded()) return;
+  // A column still shaking from a refused deal ends where it stands first, so that it is mirrored there.
+  for (const auto* list : {&_CardPlayPortrait, &_CardPlayLandscape})
+    for (Object* column : *list) engine().tweens().stop(*column, true);
+  _mirror.Apply(PLAY::BoardMirror::LeftHanded());
+  _UpdateResolution(_currentResolution);
 }
 
 }  // namespace VOK::SPIDER

@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "layout/Resolution.h"
+#include "play/BoardMirror.h"
 #include "shell/PlayerOptions.h"
 #include "spider_play/SPIColumn.h"
 #include "spider_play/SPIGamePlayManager.h"
@@ -100,6 +101,9 @@ class SPIGamePlayManagerUI : public eng::Component {
   void BackButton();
   void ChangeResolution(bool value);
   void _UpdateResolution(Resolution resolution);
+  // A player option changed: large indices and the left-handed layout re-lay the board at once.
+  void OptionChanged(PlayerOption option, bool on);
+  const PLAY::BoardMirror& Mirror() const { return _mirror; }
   void Hint(bool sound = true);
   void ResetHint();
   void ResetHintUI(float time = 30.0f);
@@ -118,7 +122,6 @@ class SPIGamePlayManagerUI : public eng::Component {
   void update() override;
 
  private:
-  void _OnOptionChanged(PlayerOption option, bool on);
   Object* _Part(const std::string& key) const;
   std::vector<Object*> _Parts(const std::string& key) const;
   void _FindParts();
@@ -178,6 +181,8 @@ class SPIGamePlayManagerUI : public eng::Component {
   Resolution _currentResolution = Resolution::Portrait;
   bool _waitTwoSeconds = false;
   bool _subscribed = false;
+  bool _optionsSubscribed = false;
+  PLAY::BoardMirror _mirror;
   bool _hintStarted = false;
   eng::RoutineHandle _hintRoutine, _clock, _checkWin, _startGame;
   std::array<eng::RoutineHandle, kSPIColumnCount> _sortLayer{};

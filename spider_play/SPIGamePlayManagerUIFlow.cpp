@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/routine/Wait.h"
+#include "play/Motion.h"
 #include "play/PlaySound.h"
 #include "shell/FaceSetSwitch.h"
 #include "spider_play/SPIConfig.h"
@@ -134,6 +135,7 @@ eng::Routine SPIGamePlayManagerUI::_FlipCardAfter(SPIGamePlayManagerUI* self, en
   if (timeWait > 0.0f) co_await eng::waitSeconds(timeWait);
   eng::SceneObject* obj = ref.get();
   if (!obj) co_return;
+  time = PLAY::Motion::Card(time);
   eng::TweenManager& tweens = self->engine().tweens();
   const eng::Vec2 scale = obj->localScale();
   obj->setLocalRotation({0.0f, 180.0f, 0.0f});
@@ -216,6 +218,7 @@ void SPIGamePlayManagerUI::MoveTo(Object* obj, SPIComplete complete, int layer, 
 
 eng::Routine SPIGamePlayManagerUI::_MoveAfter(SPIGamePlayManagerUI* self, eng::ObjectRef ref, SPIComplete complete,
                                               int layer, float timeWait, float time) {
+  time = PLAY::Motion::Card(time);
   eng::TweenManager& tweens = self->engine().tweens();
   if (self->_undoButton && self->_undoButton->button()) self->_undoButton->button()->setEnabled(false);
   co_await eng::waitSeconds(SPIConfig::SPIMove::TimePlayToComplete + 0.25f);
@@ -265,6 +268,7 @@ eng::Routine SPIGamePlayManagerUI::_MoveTo(SPIGamePlayManagerUI* self, eng::Obje
   eng::SceneObject* obj = ref.get();
   eng::SceneObject* parent = parentRef.get();
   if (!obj || !parent) co_return;
+  timeMove = PLAY::Motion::Card(timeMove);
   obj->setParent(parent, true);
   obj->setDrawOrder(layer);
   self->engine().tweens().move(*obj, position, timeMove);

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/routine/Wait.h"
+#include "play/Motion.h"
 #include "play/PlaySound.h"
 #include "play/ScreenLookup.h"
 #include "spider_play/SPIConfig.h"
@@ -49,6 +50,10 @@ void SPIWinEffect::StartEffect(SPINameEffectWin effect, int score) {
   const int kind = static_cast<int>(effect);
   if (kind < 0 || kind >= kShapeCount) {
     eng::log("SPIWinEffect: no celebration " + std::to_string(kind) + "; showing the result");
+    _EndInDialog(score);
+    return;
+  }
+  if (!PLAY::Motion::Celebrates()) {
     _EndInDialog(score);
     return;
   }
