@@ -41,6 +41,11 @@ struct KlondikeSolverOptions {
   // saves presses.
   std::int64_t shorteningExpansions = 40000;
   std::int64_t beamShorteningExpansions = -1;
+  // Last, each board of the line is searched around for a shorter way to a later board of
+  // it (KlondikeLineSplicer), `splicePerBoard` expansions each, within what the deal left of
+  // its budget; the wider beams leave it at least `spliceExpansions`.
+  std::int64_t spliceExpansions = 0;
+  int splicePerBoard = 1500;
   int maxSteps = 255;          // the library's limit; at most 60,000
   bool partialRuns = false;    // the game's rules: part of a run may move too (the library's do not)
   // Set from another thread to stop the search soon: it then reports what it has.
