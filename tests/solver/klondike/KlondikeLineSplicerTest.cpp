@@ -75,10 +75,11 @@ TEST_P(KlondikeLineSplicerDeals, SplicedLinesWinOnTheRulesBoardAndSomeAreShorter
   options.maxExpansions = 40000;
   options.shorteningExpansions = 4000;
   options.splicePerBoard = 0;
+  options.proofShare = 0;  // the library's searches
   KlondikeSolver solver(options);
   const DealShuffler shuffler(seed);
   int solved = 0, shorter = 0;
-  for (std::uint64_t n = 0; n < 6; ++n) {
+  for (std::uint64_t n = 0; n < 8; ++n) {
     SCOPED_TRACE("deal " + std::to_string(n));
     const auto cards = shuffler.deal(n, 52);
     const KlondikeDeal deal = makeKlondikeDeal(cards, draw);
@@ -92,7 +93,7 @@ TEST_P(KlondikeLineSplicerDeals, SplicedLinesWinOnTheRulesBoardAndSomeAreShorter
     EXPECT_EQ(replayProblem(cards, deal, spliced), std::nullopt);
     if (stepsOf(spliced) < result.steps) ++shorter;
   }
-  EXPECT_GE(solved, 2);
+  EXPECT_GE(solved, 3);
   EXPECT_GE(shorter, 1);
 }
 
