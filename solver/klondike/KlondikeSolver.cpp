@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "solver/klondike/KlondikeLineSplicer.h"
 #include "solver/klondike/KlondikeLineTightener.h"
 #include "solver/klondike/KlondikePath.h"
 #include "solver/klondike/KlondikeStuckCards.h"
@@ -112,14 +113,20 @@ KlondikeSolver::Run KlondikeSolver::search(const KlondikeRules& rules, const Sea
 
 // Beams of growing width look for shorter lines, each bounded by the best so far. A beam
 // expands at most its width per step of the line, about half the steps hold boards; one
-// that would not finish within the budget left is not started.
+// that would not finish within the budget left is not started. The last one is as wide as
+// the budget allows, judged by what the one before cost: the widest beam finds most of the
+// shorter lines.
 void KlondikeSolver::shortenByBeams(const KlondikeRules& rules, Run& best, int width, std::int64_t& expansions) {
   std::int64_t budget = options_.beamShorteningExpansions;
-  if (budget < 0) budget = std::max<std::int64_t>(0, options_.maxExpansions - expansions);
-  for (; static_cast<std::int64_t>(width) * best.steps / 2 <= budget; width *= 2) {
+  if (budget < 0) budget = std::max<std::int64_t>(0, options_.maxExpansions - options_.spliceExpansions - expansions);
+  double perWidth = best.steps / 2.0;  // expansions per unit of width, until a beam shows it
+  for (; width * perWidth <= budget; width *= 2) {
+    if (3 * width * perWidth > budget)  // no room for the next: take all there is
+      width = std::max(width, static_cast<int>(budget * 0.9 / perWidth));
     std::int64_t before = expansions;
     BeamResult beam = beam_.search(rules, options_.beamWeights, width, best.steps, budget, expansions);
     budget -= expansions - before;
+    perWidth = std::max(1.0, static_cast<double>(expansions - before) / width);
     if (beam.solved) {
       best.steps = beam.steps;
       best.moves = std::move(beam.moves);
@@ -163,6 +170,10 @@ void KlondikeSolver::shortenLine(const KlondikeRules& rules, Run& best, int widt
   else
     shortenGreedy(rules, best, expansions);
   best.moves = KlondikeLineTightener(rules).tighten(best.moves);
+  if (!best.shortest) {
+    const std::int64_t budget = std::max<std::int64_t>(0, options_.maxExpansions - expansions);
+    best.moves = KlondikeLineSplicer(rules, options_.splicePerBoard).shorten(best.moves, budget, expansions);
+  }
   best.steps = stepsOf(best.moves);
 }
 

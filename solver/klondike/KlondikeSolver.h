@@ -42,6 +42,11 @@ struct KlondikeSolverOptions {
   // saves presses.
   std::int64_t shorteningExpansions = 40000;
   std::int64_t beamShorteningExpansions = -1;
+  // Last, each board of the line is searched around for a shorter way to a later board of
+  // it (KlondikeLineSplicer), `splicePerBoard` expansions each, within what the deal left of
+  // its budget; the wider beams leave it at least `spliceExpansions`.
+  std::int64_t spliceExpansions = 0;
+  int splicePerBoard = 1500;
   // The part of `maxExpansions` kept for a search proving the loss (KlondikeLossProof) when
   // beams and greedy searches have not decided the deal; 0: none. The greedy searches under
   // draw one already merge cursors and wait with talon plays, so the proof adds less there.

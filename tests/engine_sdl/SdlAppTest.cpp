@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -82,7 +84,7 @@ TEST_F(SdlAppTest, DrawsSpritesTintsFillsAndTextIntoTheFrame) {
     for (int x = 100; x < 620; ++x) lit += pixel(*frame, x, y)[0] > 128;
   EXPECT_GT(lit, 500);  // the text was drawn
 
-  const auto path = std::filesystem::temp_directory_path() / "cardolia_sdl_shot.png";
+  const auto path = std::filesystem::temp_directory_path() / ("cardolia_sdl_shot_" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(app.saveScreenshot(path.string()));
   const auto reloaded = eng::sdl::SdlRenderer::readPngFile(path.string());
   ASSERT_TRUE(reloaded.has_value());

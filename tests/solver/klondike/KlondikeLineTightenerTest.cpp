@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/solver/klondike/KlondikeTestDeals.h"
+#include "tests/solver/klondike/KlondikeTestLines.h"
 #include "tools/dealgen/DealSolver.h"
 #include "solver/klondike/KlondikeActions.h"
 #include "solver/klondike/KlondikeLineTightener.h"
@@ -8,33 +9,6 @@
 
 namespace dealgen {
 namespace {
-
-// Sends the stock cards home in the given turning-order places, pressing as often as each
-// needs, then the tableau.
-std::vector<KlondikeMove> homeLine(const KlondikeRules& rules, const std::vector<int>& places) {
-  const KlondikeDeal& deal = rules.deal();
-  KlondikeState s = initialState(deal);
-  std::vector<KlondikeMove> moves;
-  for (int place : places) {
-    SolverCard card = deal.stockOrder[static_cast<std::size_t>(place)];
-    int at = 0;
-    while (s.deck[at] != card) ++at;
-    int presses = 0;
-    for (int cursor = s.cursor; cursor != at + 1; cursor = rules.pressed(s, cursor)) ++presses;
-    EXPECT_EQ(s.found[suitOf(card)], rankOf(card)) << "place " << place;
-    KlondikeMove m{MoveKind::TalonToFoundation, static_cast<std::uint8_t>(at + 1), 0, static_cast<std::uint8_t>(presses)};
-    rules.apply(s, m);
-    moves.push_back(m);
-  }
-  while (foundationCount(s) < 52)
-    for (int c = 0; c < kColumns; ++c)
-      if (s.upLen[c] > 0 && KlondikeRules::homesAtOnce(s, s.up[c][s.upLen[c] - 1])) {
-        KlondikeMove m{MoveKind::TableauToFoundation, static_cast<std::uint8_t>(c), 0, 0};
-        rules.apply(s, m);
-        moves.push_back(m);
-      }
-  return moves;
-}
 
 TEST(KlondikeLineTightener, TakesACardOnTheWayInsteadOfAfterAWholeRound) {
   // The easy deal turns the four aces first, then the twos: passing the third and fourth
@@ -44,7 +18,7 @@ TEST(KlondikeLineTightener, TakesACardOnTheWayInsteadOfAfterAWholeRound) {
   KlondikeRules rules(deal);
   std::vector<int> places{0, 1, 4, 5, 2, 3};
   for (int p = 6; p < kStockSize; ++p) places.push_back(p);
-  const std::vector<KlondikeMove> wasteful = homeLine(rules, places);
+  const std::vector<KlondikeMove> wasteful = testing::homeLine(rules, places);
   ASSERT_GT(stepsOf(wasteful), 52 + kStockSize);
 
   const std::vector<KlondikeMove> tight = KlondikeLineTightener(rules).tighten(wasteful);
