@@ -3,6 +3,7 @@
 #include "engine/scene/ControllerRegistry.h"
 #include "spider_play/SPIAutoPlay.h"
 #include "spider_play/SPIDealCard.h"
+#include "spider_play/SPIDealChoice.h"
 #include "spider_play/SPIDeckManagerUI.h"
 #include "spider_play/SPIDragDrop.h"
 #include "spider_play/SPIExit.h"
@@ -31,6 +32,7 @@ void SPIScreenRegistry::Register(eng::ControllerRegistry& registry) {
   registry.add<SPITheme>("SPITheme");
   registry.add<SPIRating>("SPIRating");
   registry.add<SPIMenu>("SPIMenu");
+  registry.add<SPIDealChoice>("SPIDealChoice");
 }
 
 }  // namespace VOK::SPIDER
