@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/routine/Wait.h"
+#include "play/VerdictDot.h"
 #include "solitaire_play/SOLBoardPosition.h"
 #include "solitaire_play/SOLDataManager.h"
 #include "solitaire_play/SOLDeckManager.h"
@@ -9,17 +10,6 @@
 #include "solitaire_play/SOLGamePlayManager.h"
 
 namespace VOK::SOLITAIRE {
-namespace {
-
-eng::Color ColourOf(PLAY::Winnable state, bool deciding) {
-  eng::Color colour = state == PLAY::Winnable::Yes    ? eng::Color{0.36f, 0.86f, 0.42f, 1.0f}
-                      : state == PLAY::Winnable::Lost ? eng::Color{0.93f, 0.30f, 0.28f, 1.0f}
-                                                      : eng::Color{0.96f, 0.76f, 0.26f, 1.0f};
-  if (deciding) colour = {0.85f, 0.95f, 0.85f, 0.35f};
-  return colour;
-}
-
-}  // namespace
 
 SOLWinnability::SOLWinnability(const nlohmann::json& params)
     : _indicatorPath(params.value("indicator", std::string("Header/Time/Verdict"))) {}
@@ -64,8 +54,7 @@ eng::Routine SOLWinnability::_AwaitAnswer(SOLWinnability* self) {
 }
 
 void SOLWinnability::_Paint() {
-  if (!_indicator->activeSelf()) _indicator->setActive(true);
-  _indicator->setTint(ColourOf(_tracker.Current(), _tracker.Deciding()));
+  PLAY::PaintVerdictDot(*_indicator, _tracker.Current(), _tracker.Deciding());
 }
 
 }  // namespace VOK::SOLITAIRE

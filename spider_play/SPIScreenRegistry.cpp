@@ -15,6 +15,7 @@
 #include "spider_play/SPISetting.h"
 #include "spider_play/SPITheme.h"
 #include "spider_play/SPIWinEffect.h"
+#include "spider_play/SPIWinnability.h"
 
 namespace VOK::SPIDER {
 
@@ -33,6 +34,7 @@ void SPIScreenRegistry::Register(eng::ControllerRegistry& registry) {
   registry.add<SPIRating>("SPIRating");
   registry.add<SPIMenu>("SPIMenu");
   registry.add<SPIDealChoice>("SPIDealChoice");
+  registry.add<SPIWinnability>("SPIWinnability");
 }
 
 }  // namespace VOK::SPIDER
