@@ -35,6 +35,7 @@ void SPIWinnability::update() {
   if (!_Shown()) {
     if (_watching) _tracker.Reset();
     _watching = false;
+    _settled = false;
     if (_indicator && _indicator->activeSelf()) _indicator->setActive(false);
     return;
   }
@@ -44,8 +45,17 @@ void SPIWinnability::update() {
   PLAY::PaintVerdictDot(*_indicator, _tracker.Current(), _tracker.Deciding());
 }
 
+// The board is read again only when a move, undo, row dealt or run gone home may have changed it,
+// so an idle frame costs the game thread nothing but this comparison.
 void SPIWinnability::_Observe() {
-  const auto position = ReadBoardPosition(SPIDeckManager::Instance(), SPIDataManager::Instance());
+  const SPIDeckManager& deck = SPIDeckManager::Instance();
+  SPIDataManager& data = SPIDataManager::Instance();
+  const std::array<std::int64_t, 4> seen{data.GetStepCount(), _ui->Model().GetSizeUndo(), deck.GetSizeDeck(),
+                                         static_cast<std::int64_t>(deck.GetCardComplete().size())};
+  if (_settled && seen == _seen) return;
+  _seen = seen;
+  const auto position = ReadBoardPosition(deck, data);
+  _settled = position.has_value();
   if (!position) return;  // between two frames of a move (a row being dealt, a card about to turn)
   const bool wasDeciding = _tracker.Deciding();
   _tracker.Observe(_ui->Model().GetSizeUndo(), PositionFingerprint(*position),

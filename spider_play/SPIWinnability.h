@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -51,6 +53,8 @@ class SPIWinnability : public eng::Component {
   PLAY::WinnabilityTracker _tracker;
   bool _enabled = true;
   bool _watching = false;
+  bool _settled = false;  // the board last read was a position of the game
+  std::array<std::int64_t, 4> _seen{};  // what tells a change of the board, as last read
   eng::RoutineHandle _awaiting;
 };
 
