@@ -43,7 +43,9 @@ SpiderAnswer solveSpiderPosition(const SpiderPosition& position, const SpiderLim
     answer.positions = budget.spent();
     answer.cancelled = cancel && cancel->load(std::memory_order_relaxed);
     if (!line) {
-      if (!answer.cancelled && limits.proofPositions > 0 &&
+      // With rows left to deal the reachable positions are nearly always beyond any small bound:
+      // the proof would only spend the time of a question that ends unknown anyway.
+      if (!answer.cancelled && limits.proofPositions > 0 && position.rows.empty() &&
           proveSpiderLoss(position, limits.proofPositions, cancel) == SpiderProof::Lost)
         answer.verdict = SpiderVerdict::Lost;
       answer.cancelled = cancel && cancel->load(std::memory_order_relaxed);

@@ -31,8 +31,8 @@ struct SpiderAnswer {
 };
 
 // Solves any position checkSpiderPosition accepts, of one, two or four suits: the beam passes
-// of its suit count look for a line; when they find none, an exhaustive search proves the loss
-// if the reachable positions are few enough (SpiderLossProof). Safe on several threads at once;
+// of its suit count look for a line; when they find none and no row is left to deal, an
+// exhaustive search proves the loss if the reachable positions are few enough (SpiderLossProof). Safe on several threads at once;
 // `cancel`, when set from another thread, stops it soon.
 SpiderAnswer solveSpiderPosition(const SpiderPosition& position, const SpiderLimits& limits = {},
                                  const std::atomic<bool>* cancel = nullptr);
