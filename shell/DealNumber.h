@@ -16,8 +16,9 @@ struct DealPlace {
 };
 
 // The number of a library deal, made of its place: the rule set's code, the file's digit and the
-// record's four digits (Klondike draw three, file 4, record 17 is 340017). Stable as long as the
-// library keeps its files and their order.
+// record's four digits (Klondike draw three, file 4, record 17 is 340017). The codes: Klondike
+// draw one 1, draw three 3; Spider one suit 5, two suits 6, four suits 7 (two-suit file 2,
+// record 503 is 620503). Stable as long as the library keeps its files and their order.
 class DealNumber {
  public:
   static constexpr int kMaxRecords = 10000;

@@ -71,6 +71,8 @@ class GameConfig {
    public:
     // The number of the Klondike deal in play (0: a shuffled deal, which has none).
     static constexpr char KEY_SOL_DEAL_NUMBER[] = "KEY_SOL_DEAL_NUMBER";
+    // The number of the Spider deal in play (0: a shuffled deal, which has none).
+    static constexpr char KEY_SPI_DEAL_NUMBER[] = "KEY_SPI_DEAL_NUMBER";
     // Settings switch: the deal number shown on the board.
     static constexpr char KEY_SHOW_DEAL_NUMBER[] = "KEY_SHOW_DEAL_NUMBER";
   };

@@ -27,14 +27,17 @@ const char* RuleSetStatisticsKey(RuleSet rules) {
   return "";
 }
 
-// Library rule sets only: Klondike draw one 1, draw three 3, Spider one suit 5.
+// Klondike draw one 1, draw three 3; Spider one suit 5, two suits 6, four suits 7. Every rule set
+// has a library; a game whose library failed to load plays a shuffled deal, which has no number.
 std::optional<int> RuleSetDealCode(RuleSet rules) {
   switch (rules) {
     case RuleSet::KlondikeDrawOne: return 1;
     case RuleSet::KlondikeDrawThree: return 3;
     case RuleSet::SpiderOneSuit: return 5;
-    default: return std::nullopt;
+    case RuleSet::SpiderTwoSuits: return 6;
+    case RuleSet::SpiderFourSuits: return 7;
   }
+  return std::nullopt;
 }
 
 std::optional<RuleSet> RuleSetOfDealCode(int code) {

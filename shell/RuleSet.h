@@ -22,7 +22,7 @@ constexpr std::array<RuleSet, 3> kSpiderRuleSets = {RuleSet::SpiderOneSuit, Rule
 std::string RuleSetTitle(RuleSet rules);
 // The storage key of the rule set's statistics.
 const char* RuleSetStatisticsKey(RuleSet rules);
-// The leading digit of the rule set's deal numbers; none for the shuffled rule sets.
+// The leading digit of the rule set's deal numbers; none for a value outside the rule sets.
 std::optional<int> RuleSetDealCode(RuleSet rules);
 std::optional<RuleSet> RuleSetOfDealCode(int code);
 

@@ -5,6 +5,7 @@
 #include "engine/platform/SaveScope.h"
 #include "engine/routine/Wait.h"
 #include "play/RewindOffer.h"
+#include "play/VerdictDot.h"
 #include "shell/ButtonMark.h"
 #include "solitaire_play/SOLAutoPlay.h"
 #include "solitaire_play/SOLBoardPosition.h"
@@ -14,17 +15,6 @@
 #include "solitaire_play/SOLGamePlayManager.h"
 
 namespace VOK::SOLITAIRE {
-namespace {
-
-eng::Color ColourOf(PLAY::Winnable state, bool deciding) {
-  eng::Color colour = state == PLAY::Winnable::Yes    ? eng::Color{0.36f, 0.86f, 0.42f, 1.0f}
-                      : state == PLAY::Winnable::Lost ? eng::Color{0.93f, 0.30f, 0.28f, 1.0f}
-                                                      : eng::Color{0.96f, 0.76f, 0.26f, 1.0f};
-  if (deciding) colour = {0.85f, 0.95f, 0.85f, 0.35f};
-  return colour;
-}
-
-}  // namespace
 
 SOLWinnability::SOLWinnability(const nlohmann::json& params)
     : _indicatorPath(params.value("indicator", std::string("Header/Time/Verdict"))),
@@ -116,8 +106,7 @@ void SOLWinnability::_Paint() {
   const int look = static_cast<int>(_tracker.Current()) << 2 | (_tracker.Deciding() ? 2 : 0) | (WinningLine() ? 1 : 0);
   if (_indicator->activeSelf() && look == _painted) return;
   _painted = look;
-  if (!_indicator->activeSelf()) _indicator->setActive(true);
-  _indicator->setTint(ColourOf(_tracker.Current(), _tracker.Deciding()));
+  PLAY::PaintVerdictDot(*_indicator, _tracker.Current(), _tracker.Deciding());
   if (_solveEntry) ButtonMark::SetUsable(_solveEntry, WinningLine() != nullptr);
 }
 

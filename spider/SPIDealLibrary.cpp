@@ -32,21 +32,26 @@ bool SPIDealLibrary::Load(std::string& error) {
   error.clear();
   for (const SPIType type : kTypes) {
     const Set set = _Set(type);
-    set.deals->clear();
-    set.solutions->clear();
+    _ClearSet(set);
     std::string reason;
-    if (_LoadSet(type, *set.keys, *set.deals, *set.solutions, reason)) continue;
-    set.deals->clear();
-    set.solutions->clear();
+    if (_LoadSet(type, set, reason)) continue;
+    _ClearSet(set);
     eng::log(std::string("Spider: no ") + SuitText(type) + " library, its games use shuffled deals");
     error += (error.empty() ? "" : "; ") + reason;
   }
   return error.empty();
 }
 
-bool SPIDealLibrary::_LoadSet(SPIType type, const KeyMap& keys, std::vector<std::string>& deals,
-                              SolutionMap& solutions, std::string& error) {
-  const SOLITAIRE::DealLibrary files(kFolder, keys);
+void SPIDealLibrary::_ClearSet(const Set& set) {
+  set.deals->clear();
+  set.solutions->clear();
+  set.places->Clear();
+}
+
+bool SPIDealLibrary::_LoadSet(SPIType type, const Set& set, std::string& error) {
+  std::vector<std::string>& deals = *set.deals;
+  SolutionMap& solutions = *set.solutions;
+  const SOLITAIRE::DealLibrary files(kFolder, *set.keys);
   return files.ReadFiles(
       [&](std::span<const std::uint8_t> data, std::string& reason) {
         std::optional<std::vector<SPIGameRecord>> records = SPIUtils::LoadGame(data, &reason);
@@ -64,6 +69,7 @@ bool SPIDealLibrary::_LoadSet(SPIType type, const KeyMap& keys, std::vector<std:
           }
           deals.push_back(std::move(*deal));
         }
+        set.places->AddFile(static_cast<int>(records->size()));
         return true;
       },
       error);
@@ -84,16 +90,16 @@ bool SPIDealLibrary::LayOutDeal(SPIType type, int index, SPIDeck& deck) const {
 
 SPIDealLibrary::Set SPIDealLibrary::_Set(SPIType type) {
   switch (type) {
-    case SPIType::SPITwoSuit: return {&_dictKeyToPathD2, &_strDeckD2, &_dictDeckD2ToActionD2};
-    case SPIType::SPIFourSuit: return {&_dictKeyToPathD4, &_strDeckD4, &_dictDeckD4ToActionD4};
+    case SPIType::SPITwoSuit: return {&_dictKeyToPathD2, &_strDeckD2, &_dictDeckD2ToActionD2, &_placesD2};
+    case SPIType::SPIFourSuit: return {&_dictKeyToPathD4, &_strDeckD4, &_dictDeckD4ToActionD4, &_placesD4};
     case SPIType::SPIOneSuit:
-    default: return {&_dictKeyToPathD1, &_strDeckD1, &_dictDeckD1ToActionD1};
+    default: return {&_dictKeyToPathD1, &_strDeckD1, &_dictDeckD1ToActionD1, &_placesD1};
   }
 }
 
 SPIDealLibrary::ConstSet SPIDealLibrary::_Set(SPIType type) const {
   const Set set = const_cast<SPIDealLibrary*>(this)->_Set(type);
-  return {set.deals, set.solutions};
+  return {set.deals, set.solutions, set.places};
 }
 
 }  // namespace VOK::SPIDER

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "solitaire/DealLibrary.h"
+#include "solitaire/LibraryIndex.h"
 #include "spider/SPIType.h"
 
 namespace VOK::SPIDER {
@@ -44,6 +45,8 @@ class SPIDealLibrary {
   // steps (SPIDeck::ResetFromClearString). False, leaving the deck untouched, when the index is
   // outside the list; false too when the board refuses the record.
   bool LayOutDeal(SPIType type, int index, SPIDeck& deck) const;
+  // Where each deal of the suit count's list lies in its files (empty when none are loaded).
+  const SOLITAIRE::LibraryIndex& Places(SPIType type) const { return *_Set(type).places; }
 
   const KeyMap& KeyToPathD1() const { return _dictKeyToPathD1; }
   const KeyMap& KeyToPathD2() const { return _dictKeyToPathD2; }
@@ -60,14 +63,16 @@ class SPIDealLibrary {
     const KeyMap* keys;
     std::vector<std::string>* deals;
     SolutionMap* solutions;
+    SOLITAIRE::LibraryIndex* places;
   };
   struct ConstSet {
     const std::vector<std::string>* deals;
     const SolutionMap* solutions;
+    const SOLITAIRE::LibraryIndex* places;
   };
 
-  static bool _LoadSet(SPIType type, const KeyMap& keys, std::vector<std::string>& deals, SolutionMap& solutions,
-                       std::string& error);
+  static bool _LoadSet(SPIType type, const Set& set, std::string& error);
+  static void _ClearSet(const Set& set);
   Set _Set(SPIType type);
   ConstSet _Set(SPIType type) const;
 
@@ -80,6 +85,7 @@ class SPIDealLibrary {
   SolutionMap _dictDeckD2ToActionD2;
   std::vector<std::string> _strDeckD4;
   SolutionMap _dictDeckD4ToActionD4;
+  SOLITAIRE::LibraryIndex _placesD1, _placesD2, _placesD4;
 };
 
 }  // namespace VOK::SPIDER

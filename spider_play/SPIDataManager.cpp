@@ -257,6 +257,16 @@ void SPIDataManager::CancelPendingReplay() {
 void SPIDataManager::SetIndexDeckCanWin(std::int32_t index) { _io.Set(Key::KEY_SPI_INDEX_DECK_CAN_WIN, index, true); }
 std::int32_t SPIDataManager::GetIndexDeckCanWin() { return _io.GetInt(Key::KEY_SPI_INDEX_DECK_CAN_WIN, -1); }
 
+void SPIDataManager::SetDealNumber(std::optional<std::int32_t> number) {
+  _io.Set(GameConfig::KEY_DEAL::KEY_SPI_DEAL_NUMBER, number.value_or(0), true);
+}
+
+std::optional<std::int32_t> SPIDataManager::GetDealNumber() {
+  const char* key = GameConfig::KEY_DEAL::KEY_SPI_DEAL_NUMBER;
+  if (!_io.HasKey(key)) return std::nullopt;
+  return _io.GetInt(key, 0);
+}
+
 void SPIDataManager::IncreaseWinCount(bool reset) {
   _io.Set(Key::KEY_SPI_WIN_COUNT, reset ? 0 : GetWinCount() + 1, true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,9 @@ class SPIDataManager {
   void OnGameChosen(Game game);
   void SetIndexDeckCanWin(std::int32_t index);
   std::int32_t GetIndexDeckCanWin();
+  // The number of the deal in play, stored as 0 for a shuffled deal; none before numbers were kept.
+  void SetDealNumber(std::optional<std::int32_t> number);
+  std::optional<std::int32_t> GetDealNumber();
   void IncreaseWinCount(bool reset = false);
   std::int32_t GetWinCount();
   void SetRating(bool value);

@@ -43,7 +43,9 @@ void SPIDeckManager::_Clear() {
 }
 
 bool SPIDeckManager::_LayOutLibraryDeal(SPIType type, int index) {
+  _data.SetDealNumber(std::nullopt);
   if (!_library.LayOutDeal(type, index, _deck)) return false;
+  _data.SetDealNumber(GetDealNumber(type, index));
   _listCardDeck.assign(_deck.CardsInStock().rbegin(), _deck.CardsInStock().rend());
   for (int c = 0; c < kSPIColumnCount; ++c)
     _listCardPlay[static_cast<std::size_t>(c)] = _deck.Pile(static_cast<SPIPileName>(c));
@@ -56,13 +58,14 @@ bool SPIDeckManager::NewGame(SPIType type) {
   _deck = SPIDeck(type);
   if (const std::vector<std::string>* deals = LibraryDeals(type)) {
     _deck.ResetNewGame(type);
-    const int index = _random->range(0, static_cast<int>(deals->size()));
+    const int index = _TakeNextDeal(static_cast<int>(deals->size()));
     _data.SetIndexDeckCanWin(index);
     if (_LayOutLibraryDeal(type, index)) return true;
     eng::log("SPIDeckManager: library deal " + std::to_string(index) + " cannot be laid out; a shuffled deal is played");
     _Clear();
     _deck = SPIDeck(type);
   }
+  _data.SetDealNumber(std::nullopt);
   _deck.Reset(type);
   _listCardDeck = _deck.GetCards(50);
   for (int c = 0; c < kSPIColumnCount; ++c) _listCardPlay[static_cast<std::size_t>(c)] = _deck.GetCards(c < 4 ? 6 : 5);

@@ -38,9 +38,24 @@ class SPIDeckManager {
   // The library deals of a suit count; null when none are loaded for it.
   const std::vector<std::string>* LibraryDeals(SPIType type) const;
 
+  // A new game of the suit count: the library deal chosen by SetNextDeal, else a random one.
   bool NewGame(SPIType type);
+  // The library deal the next new game takes (once), by its place in the suit count's list.
+  void SetNextDeal(int index) { _nextDeal = index; }
   bool ResumeGame(SPIType type);
   bool ResetDeck();
+
+  // Deal numbers: a library deal's suit count and place in the files, and the deal a number
+  // names (any suit count's); none for a number of no loaded deal.
+  struct LibraryDeal {
+    SPIType type;
+    int index;
+    bool operator==(const LibraryDeal&) const = default;
+  };
+  std::optional<std::int32_t> GetDealNumber(SPIType type, int index) const;
+  std::optional<LibraryDeal> FindDeal(std::int32_t number) const;
+  // The number of the deal in play; none for a shuffled deal.
+  std::optional<std::int32_t> GetCurrentDealNumber();
 
   void DoAction(int step, SPIPileName& from, SPIPileName& to) { _deck.DoAction(step, from, to); }
   bool IsGetOneCard(int step) const { return _deck.IsGetOneCardAtStep(step); }
@@ -75,6 +90,7 @@ class SPIDeckManager {
   static SPIDeckManager*& _Scoped();
   void _Clear();
   bool _LayOutLibraryDeal(SPIType type, int index);
+  int _TakeNextDeal(int count);
   Cards& _Column(SPIColumn column) { return _listCardPlay[static_cast<std::size_t>(At(column))]; }
 
   SPIDataManager& _data;
@@ -84,6 +100,7 @@ class SPIDeckManager {
   std::array<Cards, kSPIColumnCount> _listCardPlay;
   Cards _listCardComplete;
   std::unique_ptr<eng::Random> _random;
+  std::optional<int> _nextDeal;
 };
 
 }  // namespace VOK::SPIDER

@@ -1,9 +1,12 @@
 #include "spider_play/SPIMenu.h"
 
 #include "engine/Engine.h"
+#include "play/PlaySound.h"
 #include "play/ScreenLookup.h"
+#include "shell/DealNumberPopup.h"
 #include "shell/StatisticsPopup.h"
 #include "spider_play/SPIDataManager.h"
+#include "spider_play/SPIDealChoice.h"
 #include "spider_play/SPIExit.h"
 #include "spider_play/SPIGamePlayManagerUI.h"
 #include "spider_play/SPIRuleSet.h"
@@ -29,6 +32,13 @@ void SPIMenu::BindEntries() {
       statistics->SetStore(data.Statistics());
       statistics->ShowPage(RuleSetOf(data.TypePlaying()));
     }
+  });
+  _BindEntry("playDeal", "SideMenu/PlayDeal", [this] {
+    if (auto* popup = engine().findComponent<DealNumberPopup>()) popup->Show(true);
+  });
+  _BindEntry("restart", "SideMenu/Restart", [this] {
+    PLAY::PlayEffect(Sound::ButtonClick);
+    if (auto* deals = engine().findComponent<SPIDealChoice>()) deals->RestartDeal();
   });
   _BindEntry("home", "SideMenu/Home", [this] {
     if (auto* exit = engine().findComponent<SPIExit>()) exit->Show(true);

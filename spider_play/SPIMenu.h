@@ -3,8 +3,8 @@
 
 namespace VOK::SPIDER {
 
-// The Spider screen's side menu: settings, card back, the new-game dialog, the statistics and
-// home.
+// The Spider screen's side menu: settings, card back, the new-game dialog, the statistics, "Play
+// deal…", "Restart this deal" and home.
 class SPIMenu : public PLAY::SideMenu {
  public:
   using PLAY::SideMenu::SideMenu;

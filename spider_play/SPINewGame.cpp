@@ -110,10 +110,14 @@ void SPINewGame::_Close() {
 }
 
 void SPINewGame::ChooseRules(int indexRules) {
+  NewGameOf(indexRules == 1 ? SPIType::SPITwoSuit : indexRules == 2 ? SPIType::SPIFourSuit : SPIType::SPIOneSuit);
+}
+
+void SPINewGame::NewGameOf(SPIType type) {
   SPIDataManager& data = SPIDataManager::Instance();
   data.ResetScore();
   PLAY::PlayEffect(Sound::ButtonClick);
-  data.SetTypePlaying(indexRules == 1 ? SPIType::SPITwoSuit : indexRules == 2 ? SPIType::SPIFourSuit : SPIType::SPIOneSuit);
+  data.SetTypePlaying(type);
   data.SetAutoPlay(false);
   data.ClearGameSave();
   _ReloadScreen();

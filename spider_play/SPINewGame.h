@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/PopupBase.h"
+#include "spider/SPIType.h"
 
 namespace VOK::SPIDER {
 
@@ -26,6 +27,8 @@ class SPINewGame : public PopupBase {
   void ShowWin(bool isShow, const std::string& strNotify, int score);
   // 0 one suit, 1 two suits, 2 four suits: a new deal of that suit count on a fresh screen.
   void ChooseRules(int indexRules);
+  // A new deal of the suit count on a fresh screen.
+  void NewGameOf(SPIType type);
   // Replays the stored solution of the one-suit deal from its start, on a fresh screen.
   void SolutionButton();
 

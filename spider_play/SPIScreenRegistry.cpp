@@ -3,6 +3,7 @@
 #include "engine/scene/ControllerRegistry.h"
 #include "spider_play/SPIAutoPlay.h"
 #include "spider_play/SPIDealCard.h"
+#include "spider_play/SPIDealChoice.h"
 #include "spider_play/SPIDeckManagerUI.h"
 #include "spider_play/SPIDragDrop.h"
 #include "spider_play/SPIExit.h"
@@ -14,6 +15,7 @@
 #include "spider_play/SPISetting.h"
 #include "spider_play/SPITheme.h"
 #include "spider_play/SPIWinEffect.h"
+#include "spider_play/SPIWinnability.h"
 
 namespace VOK::SPIDER {
 
@@ -31,6 +33,8 @@ void SPIScreenRegistry::Register(eng::ControllerRegistry& registry) {
   registry.add<SPITheme>("SPITheme");
   registry.add<SPIRating>("SPIRating");
   registry.add<SPIMenu>("SPIMenu");
+  registry.add<SPIDealChoice>("SPIDealChoice");
+  registry.add<SPIWinnability>("SPIWinnability");
 }
 
 }  // namespace VOK::SPIDER

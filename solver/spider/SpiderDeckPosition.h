@@ -7,8 +7,11 @@
 
 namespace dealgen {
 
-// The position on a one-suit rules board, as the solver takes it; nothing (and the reason in
-// `error`) for another suit count or a board that holds no position of the game.
+// The position on a rules board of any suit count, as the solver takes it; nothing (and the
+// reason in `error`) for a board that holds no position of the game.
 std::optional<SpiderPosition> readSpiderPosition(const VOK::SPIDER::SPIDeck& deck, std::string* error = nullptr);
+int suitCount(VOK::SPIDER::SPIType type);
+// A game card as the solver takes it in a game of `suits` suits.
+std::uint8_t solverCard(const VOK::SPIDER::SPICard& card, int suits);
 
 }  // namespace dealgen

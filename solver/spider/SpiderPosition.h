@@ -7,12 +7,16 @@
 
 namespace dealgen {
 
-// Any one-suit Spider board the game can reach, in ranks (0 = ace .. 12 = king): per column
-// the face-down and face-up cards (bottom first), the rows left in the stock (the next one
-// first, card c of a row going to column c) and which foundation piles hold a finished run.
+// Any Spider board of one, two or four suits the game can reach. A card is its rank (0 = ace ..
+// 12 = king) plus its suit (0..3) times 16, so one-suit cards are their ranks. Per column the
+// face-down and face-up cards (bottom first), the rows left in the stock (the next one first,
+// card c of a row going to column c) and which foundation piles hold a finished run.
 struct SpiderPosition {
   static constexpr int kColumns = 10;
   static constexpr int kFoundations = 8;
+  static constexpr int kSuitShift = 4;
+  static constexpr std::uint8_t card(int rank, int suit) { return static_cast<std::uint8_t>(rank | suit << kSuitShift); }
+  int suits = 1;
   std::array<std::vector<std::uint8_t>, kColumns> faceDown;
   std::array<std::vector<std::uint8_t>, kColumns> faceUp;
   std::vector<std::array<std::uint8_t, kColumns>> rows;
@@ -21,8 +25,8 @@ struct SpiderPosition {
   int runsDone() const;
 };
 
-// Why `p` is no one-suit board of the game (wrong card counts, too many rows or cards in a
-// column), or nothing when it is one.
+// Why `p` is no board of the game (a suit count other than 1, 2 or 4, more suits than that,
+// cards of a suit that are not whole runs, too many rows or cards in a column), or nothing.
 std::optional<std::string> checkSpiderPosition(const SpiderPosition& p);
 
 }  // namespace dealgen

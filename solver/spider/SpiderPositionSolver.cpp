@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "solver/spider/SpiderLossProof.h"
 #include "solver/spider/SpiderSolutionEncoder.h"
 #include "solver/spider/SpiderSolver.h"
 
@@ -37,10 +38,19 @@ SpiderAnswer solveSpiderPosition(const SpiderPosition& position, const SpiderLim
   std::vector<SpiderMove> moves;
   if (!start.won()) {
     int width = 0;
-    auto line = findSpiderLine(start, SpiderWeights{}, std::min(limits.maxMoves, 247), budget, width);
+    const int maxMoves = position.suits == 1 ? std::min(limits.maxMoves, 247) : limits.suitedMaxMoves;
+    auto line = findSpiderLine(start, position.suits, spiderWeightsFor(position.suits), maxMoves, budget, width);
     answer.positions = budget.spent();
     answer.cancelled = cancel && cancel->load(std::memory_order_relaxed);
-    if (!line) return answer;
+    if (!line) {
+      // With rows left to deal the reachable positions are nearly always beyond any small bound:
+      // the proof would only spend the time of a question that ends unknown anyway.
+      if (!answer.cancelled && limits.proofPositions > 0 && position.rows.empty() &&
+          proveSpiderLoss(position, limits.proofPositions, cancel) == SpiderProof::Lost)
+        answer.verdict = SpiderVerdict::Lost;
+      answer.cancelled = cancel && cancel->load(std::memory_order_relaxed);
+      return answer;
+    }
     moves = shortenSpiderLine(start, *line, budget);
   }
   answer.verdict = SpiderVerdict::Solved;

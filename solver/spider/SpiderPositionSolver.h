@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -10,12 +11,16 @@ namespace dealgen {
 
 enum class SpiderVerdict {
   Solved,   // a winning line comes with the answer
-  Unknown,  // none found within the budget; the beams prove no loss, so none is claimed
+  Lost,     // every reachable position was visited and none is won
+  Unknown,  // no line within the budget, and too many positions to visit them all
 };
 
 struct SpiderLimits {
   std::uint64_t positions = 4'000'000;  // generated positions; about 1 s of one core
-  int maxMoves = 247;  // moves of the line besides foundation steps; the record format holds 255 steps
+  int maxMoves = 247;  // one suit: moves of the line besides foundation steps (the record holds 255 steps)
+  int suitedMaxMoves = 400;  // two and four suits, where beams wander longer before they win
+  // Distinct positions the proof of loss may visit when the beams find no line (0: no proof).
+  std::size_t proofPositions = 40'000;
 };
 
 struct SpiderAnswer {
@@ -25,8 +30,10 @@ struct SpiderAnswer {
   bool cancelled = false;
 };
 
-// Solves any one-suit position checkSpiderPosition accepts. Safe on several threads at
-// once; `cancel`, when set from another thread, stops it soon.
+// Solves any position checkSpiderPosition accepts, of one, two or four suits: the beam passes
+// of its suit count look for a line; when they find none and no row is left to deal, an
+// exhaustive search proves the loss if the reachable positions are few enough (SpiderLossProof). Safe on several threads at once;
+// `cancel`, when set from another thread, stops it soon.
 SpiderAnswer solveSpiderPosition(const SpiderPosition& position, const SpiderLimits& limits = {},
                                  const std::atomic<bool>* cancel = nullptr);
 

@@ -81,11 +81,11 @@ SpiderSolveReport solveWithPasses(const std::vector<std::uint8_t>& deal, int sui
   return report;
 }
 
-}  // namespace
-
-std::optional<std::vector<SpiderMove>> findSpiderLine(const SpiderBoard& start, const SpiderWeights& weights, int maxMoves,
-                                                     SearchBudget& budget, int& width) {
-  for (const Pass& pass : kPasses) {
+template <std::size_t N>
+std::optional<std::vector<SpiderMove>> firstLine(const SpiderBoard& start, const Pass (&passes)[N],
+                                                const SpiderWeights& weights, int maxMoves, SearchBudget& budget,
+                                                int& width) {
+  for (const Pass& pass : passes) {
     SpiderBeamSearch beam(start, variantOf(weights, pass.variant), maxMoves);
     std::optional<std::vector<SpiderMove>> moves = beam.run(pass.width, budget);
     if (budget.exhausted() && !moves) break;
@@ -94,6 +94,20 @@ std::optional<std::vector<SpiderMove>> findSpiderLine(const SpiderBoard& start, 
     return moves;
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::vector<SpiderMove>> findSpiderLine(const SpiderBoard& start, const SpiderWeights& weights, int maxMoves,
+                                                     SearchBudget& budget, int& width) {
+  return firstLine(start, kPasses, weights, maxMoves, budget, width);
+}
+
+std::optional<std::vector<SpiderMove>> findSpiderLine(const SpiderBoard& start, int suits, const SpiderWeights& weights,
+                                                     int maxMoves, SearchBudget& budget, int& width) {
+  if (suits == 2) return firstLine(start, kTwoSuitPasses, weights, maxMoves, budget, width);
+  if (suits == 4) return firstLine(start, kFourSuitPasses, weights, maxMoves, budget, width);
+  return firstLine(start, kPasses, weights, maxMoves, budget, width);
 }
 
 std::vector<SpiderMove> shortenSpiderLine(const SpiderBoard& start, const std::vector<SpiderMove>& moves,

@@ -14,6 +14,9 @@ TEST(DealNumberTest, PlacesAndNumbers) {
       {{RuleSet::KlondikeDrawOne, 9, 9999}, 199999},
       {{RuleSet::KlondikeDrawThree, 4, 17}, 340017},
       {{RuleSet::SpiderOneSuit, 2, 503}, 520503},
+      {{RuleSet::SpiderTwoSuits, 0, 0}, 600000},
+      {{RuleSet::SpiderTwoSuits, 2, 503}, 620503},
+      {{RuleSet::SpiderFourSuits, 9, 999}, 790999},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DealNumber::Of(c.place), c.number);
@@ -23,8 +26,8 @@ TEST(DealNumberTest, PlacesAndNumbers) {
   EXPECT_EQ(DealNumber::Text(340017), "Deal 340017");
 }
 
-TEST(DealNumberTest, ShuffledRuleSetsAndPlacesBeyondTheDigitsHaveNone) {
-  for (const DealPlace& place : {DealPlace{RuleSet::SpiderTwoSuits, 0, 0}, DealPlace{RuleSet::SpiderFourSuits, 1, 1},
+TEST(DealNumberTest, PlacesBeyondTheDigitsHaveNone) {
+  for (const DealPlace& place : {DealPlace{RuleSet::SpiderTwoSuits, 10, 0}, DealPlace{RuleSet::SpiderFourSuits, 1, -1},
                                  DealPlace{RuleSet::KlondikeDrawOne, 10, 0}, DealPlace{RuleSet::KlondikeDrawOne, 0, 10000},
                                  DealPlace{RuleSet::KlondikeDrawThree, -1, 0}}) {
     EXPECT_FALSE(DealNumber::Of(place));
@@ -32,7 +35,7 @@ TEST(DealNumberTest, ShuffledRuleSetsAndPlacesBeyondTheDigitsHaveNone) {
 }
 
 TEST(DealNumberTest, NumbersNoPlaceHasAreRefused) {
-  for (std::int32_t number : {0, 99999, 200000, 299999, 400000, 600000, 999999, -100000}) {
+  for (std::int32_t number : {0, 99999, 200000, 299999, 400000, 499999, 800000, 999999, -100000}) {
     EXPECT_FALSE(DealNumber::PlaceOf(number)) << number;
   }
   for (const char* typed : {"", "12345", "1234567", "12a456", "-10000", " 10000"}) {

@@ -44,7 +44,7 @@ const eng::SceneDocument& BoardTemplate() {
 const std::map<std::string, eng::SceneDocument>& SharedPopups() {
   static const std::map<std::string, eng::SceneDocument> documents = [] {
     std::map<std::string, eng::SceneDocument> read;
-    for (const char* name : {"ExitPopup", "SettingPopup", "ThemePopup", "RatingPopup", "StatisticsPopup"})
+    for (const char* name : {"ExitPopup", "SettingPopup", "ThemePopup", "RatingPopup", "StatisticsPopup", "DealNumberPopup"})
       read[name] = ReadDocument(std::string("scenes/") + name + ".json", "dupplicate");
     return read;
   }();

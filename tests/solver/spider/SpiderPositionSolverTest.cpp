@@ -89,7 +89,7 @@ TEST(SpiderPositionSolver, PositionsAfterRandomPlayAreSolved) {
   }
 }
 
-TEST(SpiderPositionSolver, ACancelledSearchFindsNothingAndOtherSuitsAreRefused) {
+TEST(SpiderPositionSolver, ACancelledSearchFindsNothingAndBadPositionsAreRefused) {
   SPIDeck deck(SPIType::SPIOneSuit);
   ASSERT_TRUE(deck.ResetFromClearString(recordText(testDeal(7)), "", "", SPIType::SPIOneSuit));
   std::atomic<bool> cancel{true};
@@ -103,9 +103,17 @@ TEST(SpiderPositionSolver, ACancelledSearchFindsNothingAndOtherSuitsAreRefused) 
   p = positionOn(deck);
   p.rows.push_back(p.rows.back());  // six rows
   EXPECT_NE(checkSpiderPosition(p), std::nullopt);
-  SPIDeck twoSuits(SPIType::SPITwoSuit);
-  ASSERT_TRUE(twoSuits.ResetNewGame(SPIType::SPITwoSuit));
-  EXPECT_EQ(readSpiderPosition(twoSuits), std::nullopt);
+  p = positionOn(deck);
+  p.faceUp[0].back() = SpiderPosition::card(p.faceUp[0].back(), 1);  // a heart in a one-suit game
+  EXPECT_NE(checkSpiderPosition(p), std::nullopt);
+  // Two- and four-suit boards are read with their suits.
+  for (SPIType type : {SPIType::SPITwoSuit, SPIType::SPIFourSuit}) {
+    SPIDeck suited(type);
+    ASSERT_TRUE(suited.ResetNewGame(type));
+    const auto read = readSpiderPosition(suited);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->suits, type == SPIType::SPITwoSuit ? 2 : 4);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+// "Still winnable?" along the stored solutions of shipped Spider library deals: every position on
+// the way to the win is judged as the game judges it after a move, and must not come out lost
+// (the stored line is a witness). Prints the CPU time of this thread to a verdict (median, 95th
+// percentile) and the share of unknown verdicts per suit count; exits 1 when a position on a
+// stored line is called lost.
+// Usage: spider_verdict_survey [deals per suit count = 20] [every n-th step = 1] [data folder]
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/LocalFileSystem.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/ScopedLogCapture.h"
+#include "solver/spider/SpiderDeckPosition.h"
+#include "spider/SPIDealLibrary.h"
+#include "spider/SPIDeck.h"
+#include "spider_play/SPIBoardPosition.h"
+#include "storage/AppSettings.h"
+
+using namespace VOK;
+using namespace VOK::SPIDER;
+
+namespace {
+
+// CPU time of the calling thread: the figure stays meaningful on a loaded machine.
+double ThreadMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+const char* Name(SPIType type) {
+  return type == SPIType::SPIOneSuit ? "one suit" : type == SPIType::SPITwoSuit ? "two suits" : "four suits";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int perSet = argc > 1 ? std::atoi(argv[1]) : 20;
+  const int stride = std::max(1, argc > 2 ? std::atoi(argv[2]) : 1);
+  const std::string dataFolder = argc > 3 ? argv[3] : std::string(CARDOLIA_SOURCE_DIR) + "/data";
+  eng::ScopedLogCapture quiet;
+  CORE::AppSettings::Install(CORE::AppSettings::Load(dataFolder + "/settings.json"));
+  eng::Platform::setFiles(std::make_shared<eng::LocalFileSystem>(dataFolder, "user-data"));
+  SPIDealLibrary library;
+  std::string error;
+  if (!library.Load(error)) return std::fprintf(stderr, "the library cannot be read: %s\n", error.c_str()), 1;
+  bool sound = true;
+  for (SPIType type : {SPIType::SPIOneSuit, SPIType::SPITwoSuit, SPIType::SPIFourSuit}) {
+    std::vector<double> ms;
+    int unknown = 0, lost = 0;
+    // Deals spread over the whole list, every file's share alike.
+    const int count = library.DealCount(type);
+    for (int d = 0; d < perSet && count > 0; ++d) {
+      const int n = static_cast<int>(static_cast<long long>(d) * count / std::max(1, perSet));
+      SPIDeck board(type);
+      if (!library.LayOutDeal(type, n, board)) return std::fprintf(stderr, "%s deal %d cannot be laid out\n", Name(type), n), 1;
+      for (int step = 0; step <= board.KnownActionsStepCount(); ++step) {
+        if (step % stride == 0) {
+          const auto position = dealgen::readSpiderPosition(board);
+          if (!position) return std::fprintf(stderr, "%s deal %d step %d: no position\n", Name(type), n, step), 1;
+          const std::atomic<bool> cancel{false};
+          const double start = ThreadMilliseconds();
+          const PLAY::Verdict verdict = JudgePosition(*position, cancel);
+          ms.push_back(ThreadMilliseconds() - start);
+          if (verdict.state == PLAY::Winnable::Unknown) ++unknown;
+          if (verdict.state == PLAY::Winnable::Lost) {
+            ++lost;
+            std::fprintf(stderr, "%s deal %d step %d: a position on the stored line was called lost\n", Name(type), n, step);
+          }
+        }
+        SPIPileName from, to;
+        if (step < board.KnownActionsStepCount()) board.DoAction(step, from, to);
+      }
+    }
+    std::sort(ms.begin(), ms.end());
+    const auto at = [&ms](double q) { return ms.empty() ? 0.0 : ms[static_cast<std::size_t>(q * (ms.size() - 1))]; };
+    std::printf("%s: %zu positions of %d deals: CPU median %.1f ms, 95th percentile %.1f ms, max %.1f ms; unknown %d (%.2f %%), lost %d\n",
+                Name(type), ms.size(), perSet, at(0.5), at(0.95), at(1.0), unknown,
+                100.0 * unknown / std::max<std::size_t>(1, ms.size()), lost);
+    std::fflush(stdout);
+    sound = sound && lost == 0;
+  }
+  return sound ? 0 : 1;
+}
