@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "core/FaceSprite.h"
 #include "tests/e2e/AppSession.h"
 #include "tests/e2e/KlondikeBoard.h"
 #include "tests/e2e/SpiderBoard.h"
@@ -41,7 +42,8 @@ std::vector<double> rectOf(const json& state, const std::string& path) {
 
 double centreX(const std::vector<double>& rect) { return rect.empty() ? 0.0 : rect[0] + rect[2] / 2.0; }
 
-// Where a card lies and how it shows; the screen place is left out, since the mirror moves it.
+// Where a card lies and how it shows; the screen place is left out, since the mirror moves it, and
+// the face is named in the plain set, since the face-set switches change only the picture.
 struct Seen {
   std::string place;
   std::size_t index;
@@ -53,7 +55,7 @@ std::map<std::string, Seen> tableauAndFoundations(const KlondikeBoard& board) {
   std::map<std::string, Seen> seen;
   std::map<std::string, std::size_t> heights;
   for (const CardView* card : board.tableauAndFoundations())
-    seen[card->name] = {card->place, heights[card->place]++, card->sprite};
+    seen[card->name] = {card->place, heights[card->place]++, VOK::CORE::FaceSpriteIn(card->sprite, VOK::CORE::FaceLook{})};
   return seen;
 }
 

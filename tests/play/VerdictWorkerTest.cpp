@@ -15,7 +15,9 @@ struct SlowQuestion {
   std::atomic<bool>* release;
   std::atomic<int>* cancelled;
   std::uint8_t tag;
+  std::atomic<bool>* started = nullptr;
   Verdict operator()(const std::atomic<bool>& cancel) const {
+    if (started) *started = true;
     while (!*release) {
       if (cancel) {
         ++*cancelled;
@@ -50,8 +52,10 @@ TEST(VerdictWorkerTest, ANewQuestionCancelsTheRunningOneAndOnlyItsAnswerArrives)
   VerdictWorker worker;
   std::atomic<bool> release{false};
   std::atomic<int> cancelled{0};
-  worker.Ask(SlowQuestion{&release, &cancelled, 1});
-  std::this_thread::sleep_for(20ms);  // let the first question start
+  std::atomic<bool> started{false};
+  worker.Ask(SlowQuestion{&release, &cancelled, 1, &started});
+  for (int i = 0; i < 5000 && !started; ++i) std::this_thread::sleep_for(1ms);  // let the first question start
+  ASSERT_TRUE(started);
   EXPECT_TRUE(worker.Busy());
   const auto second = worker.Ask(SlowQuestion{&release, &cancelled, 2});
   for (int i = 0; i < 5000 && cancelled == 0; ++i) std::this_thread::sleep_for(1ms);
@@ -68,14 +72,16 @@ TEST(VerdictWorkerTest, ForgetDropsTheRunningQuestionAndLeavesTheWorkerIdle) {
   VerdictWorker worker;
   std::atomic<bool> release{false};
   std::atomic<int> cancelled{0};
-  worker.Ask(SlowQuestion{&release, &cancelled, 1});
-  std::this_thread::sleep_for(10ms);
+  std::atomic<bool> started{false};
+  worker.Ask(SlowQuestion{&release, &cancelled, 1, &started});
+  for (int i = 0; i < 5000 && !started; ++i) std::this_thread::sleep_for(1ms);
+  ASSERT_TRUE(started);
   worker.Forget();
   for (int i = 0; i < 5000 && cancelled == 0; ++i) std::this_thread::sleep_for(1ms);
   EXPECT_EQ(cancelled, 1);
-  std::this_thread::sleep_for(10ms);
-  EXPECT_FALSE(worker.TakeAnswer());
+  for (int i = 0; i < 5000 && worker.Busy(); ++i) std::this_thread::sleep_for(1ms);
   EXPECT_FALSE(worker.Busy());
+  EXPECT_FALSE(worker.TakeAnswer());
 }
 
 TEST(VerdictWorkerTest, ManyQuestionsInARowEndWithTheLastOnesAnswer) {
@@ -94,10 +100,13 @@ TEST(VerdictWorkerTest, ManyQuestionsInARowEndWithTheLastOnesAnswer) {
 TEST(VerdictWorkerTest, DestroyingTheWorkerStopsARunningQuestion) {
   std::atomic<bool> release{false};
   std::atomic<int> cancelled{0};
+  std::atomic<bool> started{false};
   {
     VerdictWorker worker;
-    worker.Ask(SlowQuestion{&release, &cancelled, 1});
-    std::this_thread::sleep_for(10ms);
+    worker.Ask(SlowQuestion{&release, &cancelled, 1, &started});
+    // Waits until the worker runs the question, however loaded the machine.
+    for (int i = 0; i < 5000 && !started; ++i) std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(started);
   }
   EXPECT_EQ(cancelled, 1);
 }
