@@ -22,7 +22,7 @@ struct LossProofResult {
 // keeps no steps and no bound, only a table of the boards met and the links of the line
 // being followed, so it holds several times more boards than a ranked search in the same
 // memory. Boards that differ only in a cursor pressing can restore count as one. (Testing each
-// board for stuck cards, as the root is, cut no board on hard deals and cost a quarter more time.)
+// board for stuck cards, as the root is, decided few more deals and cost a quarter more time.)
 class KlondikeLossProof {
  public:
   KlondikeLossProof() : table_(18) {}
