@@ -229,6 +229,25 @@ TEST_F(SPIPlayTest, AResumedFourSuitGameKeepsItsSuitCountCardsAndCounters) {
   EXPECT_EQ(Records(), "");
 }
 
+TEST_F(SPIPlayTest, AResumedColumnWithItsUncoveredCardFaceDownHasItTurnedUp) {
+  Layout layout = Quiet();
+  layout.columns[2] = {"~3S", "~8S"};
+  layout.columns[7] = {"~4S", "~JS"};
+  eng::ScopedLogCapture log;
+  MakeSaved(layout);
+  OpenScreen();
+  EXPECT_TRUE(log.contains("SPIDataManager: the saved game has the uncovered 8S face down on top of its column; it is turned up"));
+  EXPECT_TRUE(log.contains("SPIDataManager: the saved game has the uncovered JS face down on top of its column; it is turned up"));
+  for (const SPIColumn column : {SPIColumn::_3, SPIColumn::_8}) {
+    const std::optional<SPICard> top = Deck().GetLastCardPlay(column);
+    ASSERT_TRUE(top) << ColumnName(column);
+    EXPECT_TRUE(Model().IsFlip(*top)) << ColumnName(column);
+    EXPECT_TRUE(Data().GetFlipGameSave(*top)) << ColumnName(column);
+  }
+  EXPECT_EQ(Deck().GetSizeDeck(), layout.stockRows * 10) << "the resumed game was replaced";
+  EXPECT_EQ(Records(), "");
+}
+
 struct BadSave {
   const char* name;
   std::string text;
@@ -265,11 +284,49 @@ std::string FourSuitCardsInAOneSuitGame() {
   return save.ToJson();
 }
 
+// A one-suit game as dealt: cards 0..49 in the stock, 50..103 in the columns (six in each of the
+// first four, five in the others) with the top cards face up.
+SPIGameSave DealtShape() {
+  SPIGameSave save;
+  for (int i = 0; i < 50; ++i) save.indexCardInDeck.push_back(i);
+  int next = 50;
+  for (std::size_t c = 0; c < kSPIColumnCount; ++c) {
+    for (int n = c < 4 ? 6 : 5; n > 0; --n) save.indexCardInPlaying[c].lIndex.push_back(next++);
+    save.flipCard[static_cast<std::size_t>(save.indexCardInPlaying[c].lIndex.back())] = true;
+  }
+  return save;
+}
+
+// Every card there once, in a position no play reaches.
+std::string UnreachableColumn() {
+  SPIGameSave save = DealtShape();
+  save.flipCard[54] = true;  // the 3 under the top 4 of column 1, face up: a 4 on a 3
+  return save.ToJson();
+}
+
+std::string StockOfPartOfARow() {
+  SPIGameSave save = DealtShape();
+  save.indexCardInDeck.pop_back();
+  save.indexCardInPlaying[0].lIndex.push_back(49);
+  save.flipCard[49] = true;
+  return save.ToJson();
+}
+
+std::string CompletedPartOfARun() {
+  SPIGameSave save = DealtShape();
+  for (int i = 0; i < 10; ++i) save.indexCardInDeck.pop_back();  // cards 40..49, no run
+  for (int i = 49; i >= 40; --i) save.indexCardInComplete.push_back(i);
+  return save.ToJson();
+}
+
 INSTANTIATE_TEST_SUITE_P(Texts, SPIBadSaveTest,
                          ::testing::Values(BadSave{"NotJson", "{\"indexCardInDeck\":[1,2"},
                                            BadSave{"CardOutOfRange", "{\"indexCardInDeck\":[999]}"},
                                            BadSave{"CardMissing", ShortSave()},
-                                           BadSave{"OtherSuitCount", FourSuitCardsInAOneSuitGame()}),
+                                           BadSave{"OtherSuitCount", FourSuitCardsInAOneSuitGame()},
+                                           BadSave{"UnreachableColumn", UnreachableColumn()},
+                                           BadSave{"StockOfPartOfARow", StockOfPartOfARow()},
+                                           BadSave{"CompletedPartOfARun", CompletedPartOfARun()}),
                          [](const ::testing::TestParamInfo<BadSave>& info) { return std::string(info.param.name); });
 
 }  // namespace
