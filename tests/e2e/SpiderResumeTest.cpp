@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "tests/e2e/AppSession.h"
+#include "tests/e2e/KlondikeBoard.h"
+#include "tests/e2e/SpiderBoard.h"
 
 namespace e2e {
 namespace {
@@ -15,82 +17,15 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const std::string kRoot = "MainCanvas/Spider/SPIGame";
-const std::string kBoard = kRoot + "/BoardPortrait";
+const std::string kRoot = SpiderBoard::kRoot;
+const std::string kBoard = SpiderBoard::kBoard;
 const json kSettle = {{"cmd", "advance"}, {"seconds", 1.0}, {"frame", 0.1}};
+using Columns = SpiderBoard::Columns;
 
-// One Spider card as the dump shows it: objects are named "Card<index>", a face sprite shows a
-// card lying face up.
-struct SpiderCard {
-  int index = -1;
-  std::string path, sprite;
-  double y = 0;
-  int rank() const { return index % 13 + 1; }
-  bool faceUp() const { return sprite.rfind("face_", 0) == 0; }
-};
-
-using Columns = std::array<std::vector<SpiderCard>, 10>;
-
-// The ten columns of the portrait board, bottom card first (by their place on screen).
-Columns ReadColumns(const json& state) {
-  Columns columns;
-  for (const auto& object : state["objects"]) {
-    const std::string path = object["path"];
-    for (int c = 0; c < 10; ++c) {
-      const std::string prefix = kBoard + "/CardStay" + std::to_string(c + 1) + "/Card";
-      if (path.rfind(prefix, 0) != 0 || !object["visible"].get<bool>()) continue;
-      const std::string rest = path.substr(prefix.size());
-      if (rest.find('/') != std::string::npos) continue;
-      columns[static_cast<std::size_t>(c)].push_back(
-          {std::stoi(rest), path, object.value("sprite", ""), object["rect"][1].get<double>()});
-    }
-  }
-  for (auto& column : columns)
-    std::sort(column.begin(), column.end(), [](const SpiderCard& a, const SpiderCard& b) { return a.y < b.y; });
-  return columns;
-}
-
-std::vector<std::vector<int>> Indices(const Columns& columns) {
-  std::vector<std::vector<int>> indices;
-  for (const auto& column : columns) {
-    indices.emplace_back();
-    for (const SpiderCard& card : column) indices.back().push_back(card.index);
-  }
-  return indices;
-}
-
-// A face-up top card that fits on another column's top card (one rank below it), and that column.
-std::optional<std::pair<int, int>> FindMove(const Columns& columns) {
-  for (int a = 0; a < 10; ++a) {
-    if (columns[static_cast<std::size_t>(a)].empty()) continue;
-    const SpiderCard& top = columns[static_cast<std::size_t>(a)].back();
-    if (!top.faceUp()) continue;
-    for (int b = 0; b < 10; ++b) {
-      if (b == a || columns[static_cast<std::size_t>(b)].empty()) continue;
-      if (columns[static_cast<std::size_t>(b)].back().rank() == top.rank() + 1) return std::pair{a, b};
-    }
-  }
-  return std::nullopt;
-}
-
-std::string Text(const json& state, const std::string& path) {
-  const json* object = AppSession::findObject(state, kRoot + "/" + path);
-  return object ? object->value("text", "") : "";
-}
-
-int ClockSeconds(const std::string& clock) {
-  const auto colon = clock.find(':');
-  return colon == std::string::npos ? -1 : std::stoi(clock.substr(0, colon)) * 60 + std::stoi(clock.substr(colon + 1));
-}
-
-int VisibleStockImages(const json& state) {
-  int shown = 0;
-  for (int i = 1; i <= 5; ++i) {
-    const json* image = AppSession::findObject(state, kBoard + "/Deck" + std::to_string(i));
-    shown += image && (*image)["visible"].get<bool>();
-  }
-  return shown;
-}
+Columns ReadColumns(const json& state) { return SpiderBoard(state).columns(); }
+std::string Text(const json& state, const std::string& path) { return SpiderBoard::text(state, path); }
+int VisibleStockImages(const json& state) { return SpiderBoard(state).stockImages(); }
+int ClockSeconds(const std::string& clock) { return KlondikeBoard::clockSeconds(clock); }
 
 class SpiderResumeTest : public ::testing::Test {
  protected:
@@ -102,13 +37,7 @@ class SpiderResumeTest : public ::testing::Test {
     if (!HasFailure()) fs::remove_all(work_);
   }
 
-  void openSpider(AppSession& app, double settle) {
-    app.send({{"cmd", "advanceUntil"}, {"target", "menu"}, {"timeout", 10}});
-    app.send({{"cmd", "advance"}, {"seconds", 1.5}, {"frame", 0.1}});
-    app.send({{"cmd", "tap"}, {"object", "Canvas/Games/Portrait/Spider/Play"}});
-    app.send({{"cmd", "advanceUntil"}, {"target", "play"}, {"timeout", 5}});
-    app.send({{"cmd", "advance"}, {"seconds", settle}, {"frame", 0.1}});
-  }
+  void openSpider(AppSession& app, double settle) { SpiderBoard::open(app, settle); }
 
   fs::path work_;
 };
@@ -118,6 +47,7 @@ class SpiderResumeTest : public ::testing::Test {
 // suits, the moves, the clock and the score.
 TEST_F(SpiderResumeTest, TapsDragsAndADealSurviveARestart) {
   Columns played;
+  std::vector<std::vector<int>> playedIndices;
   std::string score, moves, clock;
   int stockImages = 0;
   {
@@ -139,7 +69,7 @@ TEST_F(SpiderResumeTest, TapsDragsAndADealSurviveARestart) {
 
     int taps = 0, drags = 0, deals = 0;
     for (int action = 0; action < 12 && (taps < 1 || drags < 1 || deals < 1); ++action) {
-      const auto move = FindMove(columns);
+      const auto move = SpiderBoard(app.state()).findMove();
       if (move && (taps < 1 || drags < 1)) {
         const SpiderCard card = columns[static_cast<std::size_t>(move->first)].back();
         if (taps < 1) {
@@ -169,6 +99,7 @@ TEST_F(SpiderResumeTest, TapsDragsAndADealSurviveARestart) {
 
     const json state = app.state();
     played = ReadColumns(state);
+    playedIndices = SpiderBoard(state).indices();
     score = Text(state, "Header/Score/Value");
     moves = Text(state, "Header/Moves/Value");
     clock = Text(state, "Header/Time/Value");
@@ -182,7 +113,7 @@ TEST_F(SpiderResumeTest, TapsDragsAndADealSurviveARestart) {
   openSpider(app, 0.3);
   const json state = app.state();
   const Columns resumed = ReadColumns(state);
-  EXPECT_EQ(Indices(resumed), Indices(played));
+  EXPECT_EQ(SpiderBoard(state).indices(), playedIndices);
   for (int c = 0; c < 10; ++c)
     for (std::size_t p = 0; p < played[static_cast<std::size_t>(c)].size() && p < resumed[static_cast<std::size_t>(c)].size(); ++p)
       EXPECT_EQ(resumed[static_cast<std::size_t>(c)][p].faceUp(), played[static_cast<std::size_t>(c)][p].faceUp())
