@@ -40,6 +40,7 @@ void CrashRounds::TearDown() {
 Kill CrashRounds::nextKill() {
   const Kill kill = static_cast<Kill>(pick(4));
   ++figures_.kills[static_cast<int>(kill)];
+  trail_ += std::string(trail_.empty() ? "" : ", ") + kKillNames[static_cast<int>(kill)];
   return kill;
 }
 

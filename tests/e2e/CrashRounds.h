@@ -5,6 +5,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the crash tests share: the kill moments, the figures they report, the number of rounds
@@ -42,6 +43,7 @@ class CrashRounds : public ::testing::Test {
   void check(const std::vector<Snapshot>& history, const Snapshot& resumed, bool newDealUnderWay, bool pending,
              const std::function<bool(const Snapshot&)>& pendingLanded) {
     ++figures_.resumes;
+    const std::string trail = std::exchange(trail_, "");
     if (pending && !history.empty() && pendingLanded(resumed)) {
       ++figures_.pendingLanded;
       return;
@@ -53,9 +55,12 @@ class CrashRounds : public ::testing::Test {
     }
     if ((newDealUnderWay || history.empty()) && resumed.freshDeal()) return;
     ++figures_.torn;
-    ADD_FAILURE() << "torn resume: " << resumed.describe() << "; from the last acknowledged game: "
+    std::string shown;
+    for (const Snapshot& game : history) shown += "\n  " + game.describe();
+    ADD_FAILURE() << "torn resume (kills since the last resume, the round's own last: " << trail << "): " << resumed.describe()
+                  << "; from the last acknowledged game: "
                   << (history.empty() ? std::string("none") : history.back().differenceTo(resumed))
-                  << (pending ? "; an action was under way" : "");
+                  << (pending ? "; an action was under way" : "") << "; the games shown since the last resume:" << shown;
   }
 
   std::filesystem::path work_;
@@ -65,6 +70,7 @@ class CrashRounds : public ::testing::Test {
  private:
   void countLost(int lost);
   std::mt19937 random_;
+  std::string trail_;  // the kills since the last check
 };
 
 }  // namespace e2e

@@ -72,7 +72,8 @@ struct Snapshot {
            " at " + std::to_string(later.clock) + " s";
   }
   std::string describe() const {
-    return std::to_string(cards.size()) + " cards out, moves " + moves + ", score " + std::to_string(score);
+    return std::to_string(cards.size()) + " cards out, moves " + moves + ", score " + std::to_string(score) + " at " +
+           std::to_string(clock) + " s";
   }
   bool freshDeal() const {
     if (moves != "0" || cards.size() != 28) return false;

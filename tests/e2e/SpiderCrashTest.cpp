@@ -58,7 +58,10 @@ struct Snapshot {
     return "score " + std::to_string(score) + " at " + std::to_string(clock) + " s -> " + std::to_string(later.score) +
            " at " + std::to_string(later.clock) + " s";
   }
-  std::string describe() const { return "moves " + moves + ", score " + std::to_string(score) + ", stock rows " + std::to_string(stockRows); }
+  std::string describe() const {
+    return "moves " + moves + ", score " + std::to_string(score) + " at " + std::to_string(clock) + " s, stock rows " +
+           std::to_string(stockRows);
+  }
   // Six cards in each of the first four columns, five in the others, only the tops face up.
   bool freshDeal() const {
     if (moves != "0" || stockRows != 5) return false;
