@@ -1,5 +1,7 @@
 #include "spider_play/SPIResumeCheck.h"
 
+#include <algorithm>
+
 #include "spider/SPICard.h"
 #include "spider_play/SPIColumn.h"
 
@@ -43,12 +45,16 @@ std::string CheckColumn(const SPIGameSave& save, std::size_t column, int rowsDea
     if (down > 0) turnUp.push_back(cards.back());  // stopped before the uncovered card was turned
     return "";
   }
+  // A card lies on one that is not a rank above it only where a row was dealt, or where the deal
+  // laid it on a card that is face up now (an undo of a completed run leaves such a card turned).
+  const int dealtHere = column < 4 ? 6 : 5;
+  const int allowed = rowsDealt + std::max(0, dealtHere - 1 - static_cast<int>(down));
   int breaks = 0;
   for (std::size_t i = down + 1; i < cards.size(); ++i) {
     const SPICard below(cards[i - 1]), above(cards[i]);
-    if (above.RankOrder() + 1 == below.RankOrder() || ++breaks <= rowsDealt) continue;
-    return where + " has " + Name(cards[i]) + " on " + Name(cards[i - 1]) + ": no move puts it there, and the " +
-           std::to_string(rowsDealt) + " rows dealt explain only " + std::to_string(rowsDealt) + " such breaks";
+    if (above.RankOrder() + 1 == below.RankOrder() || ++breaks <= allowed) continue;
+    return where + " has " + Name(cards[i]) + " on " + Name(cards[i - 1]) + ": no move puts it there, and the deal and " +
+           std::to_string(rowsDealt) + " rows dealt explain only " + std::to_string(allowed) + " such breaks";
   }
   return "";
 }

@@ -11,7 +11,8 @@ namespace VOK::SPIDER {
 // the stock holds whole rows, at most five; the completed cards are whole runs, each one suit
 // from the King down to the Ace; every column is face-down cards under face-up cards that fall
 // by one rank at a time (any suits), broken at most once for each row dealt so far (a dealt card
-// lands on any card); the move count is not negative. A column whose top card is face down is
+// lands on any card) and for each pair the deal laid there that may lie face up now (the deal's
+// pairs above the column's face-down cards); the move count is not negative. A column whose top card is face down is
 // what a game stopped just before turning it leaves: that card is named to be turned.
 class SPIResumeCheck {
  public:

@@ -74,24 +74,39 @@ struct Case {
   std::vector<std::string> turnUp;
 };
 
+// A column as dealt and played: down face-down cards under the listed face-up ones.
+std::vector<std::string> Column(int down, std::vector<std::string> up) {
+  std::vector<std::string> cards(static_cast<std::size_t>(down), "~2C");
+  cards.insert(cards.end(), up.begin(), up.end());
+  return cards;
+}
+
 TEST(SPIResumeCheckTest, ReachablePositionsPassAndTornOnesAreNamed) {
   const Case cases[] = {
-      {"a fresh deal shape", {{{"~2C", "~5H", "KS"}, {"~3D", "9C"}, {}}}, "", {}},
-      {"a run falling one rank at a time in mixed suits", {{{"~2C", "9H", "8S", "7D", "6S"}}}, "", {}},
-      {"a dealt card on a run", {{{"~2C", "9H", "8S", "JD"}, {"~4S", "QH"}}, 40}, "", {}},
-      {"a run built on the dealt card", {{{"~2C", "9H", "8S", "JD", "10D", "9S"}}, 40}, "", {}},
-      {"two breaks after two rows", {{{"~2C", "9H", "3S", "JD", "10D"}}, 30}, "", {}},
+      {"a fresh deal shape", {{Column(5, {"KS"}), Column(5, {"9C"}), {}}}, "", {}},
+      {"a run falling one rank at a time in mixed suits", {{Column(5, {"9H", "8S", "7D", "6S"})}}, "", {}},
+      {"a dealt card on a run", {{Column(5, {"9H", "8S", "JD"}), Column(5, {"QH"})}, 40}, "", {}},
+      {"a run built on the dealt card", {{Column(5, {"9H", "8S", "JD", "10D", "9S"})}, 40}, "", {}},
+      {"two breaks after two rows", {{Column(5, {"9H", "3S", "JD", "10D"})}, 30}, "", {}},
       {"everything dealt and five runs completed",
-       {{{"~2C", "9H", "3S", "JD", "10D", "AS", "KC"}}, 0, Runs({KingDown("S"), KingDown("H"), KingDown("S"), KingDown("C"), KingDown("D")})},
+       {{Column(5, {"9H", "3S", "JD", "10D", "AS", "KC"})},
+        0,
+        Runs({KingDown("S"), KingDown("H"), KingDown("S"), KingDown("C"), KingDown("D")})},
        "",
        {}},
-      {"the uncovered card still face down", {{{"KS"}, {"~2C", "~5H"}}}, "", {"5H"}},
-      {"two columns uncovered and left face down", {{{"~KS"}, {}, {"~2C", "~5H"}}}, "", {"KS", "5H"}},
-      {"a card on another rank with no row dealt", {{{"~2C", "9H", "7H"}}}, "column 1 has 7H on 9H", {}},
-      {"a card on the same rank", {{{}, {"~2C", "9H", "9S"}}}, "column 2 has 9S on 9H", {}},
-      {"a card on a lower rank", {{{}, {}, {"~2C", "8H", "9H"}}}, "column 3 has 9H on 8H", {}},
-      {"a second break with one row dealt", {{{"~2C", "9H", "8S", "JD", "4D"}}, 40}, "column 1 has 4D on JD", {}},
-      {"a face-down card above a face-up one", {{{"~2C", "9H", "~8S"}}}, "column 1 has the face-down 8S", {}},
+      {"a card the deal laid on one turned up again", {{Column(4, {"3S", "AS"})}}, "", {}},
+      {"two of the deal's pairs face up in column 5", {{{}, {}, {}, {}, Column(2, {"3S", "AS", "9H"})}}, "", {}},
+      {"the uncovered card still face down", {{{"KS"}, Column(5, {"~5H"})}}, "", {"5H"}},
+      {"two columns uncovered and left face down", {{{"~KS"}, {}, Column(4, {"~5H"})}}, "", {"KS", "5H"}},
+      {"a card on another rank with no row dealt", {{Column(5, {"9H", "7H"})}}, "column 1 has 7H on 9H", {}},
+      {"a card on the same rank", {{{}, Column(5, {"9H", "9S"})}}, "column 2 has 9S on 9H", {}},
+      {"a card on a lower rank", {{{}, {}, {}, {}, Column(4, {"8H", "9H"})}}, "column 5 has 9H on 8H", {}},
+      {"a second break with one row dealt", {{Column(5, {"9H", "8S", "JD", "4D"})}, 40}, "column 1 has 4D on JD", {}},
+      {"more of the deal's pairs face up than it laid",
+       {{{}, {}, {}, {}, Column(3, {"3S", "AS", "9H"})}},
+       "column 5 has 9H on AS",
+       {}},
+      {"a face-down card above a face-up one", {{Column(1, {"9H", "~8S"})}}, "column 1 has the face-down 8S", {}},
       {"a stock of part of a row", {{{"KS"}}, 45}, "has 45 cards in its stock", {}},
       {"a stock of six rows", {{{"KS"}}, 60}, "has 60 cards in its stock", {}},
       {"part of a completed run", {{{"KS"}}, 50, {"KS", "QS", "JS"}}, "has 3 completed cards", {}},

@@ -2,6 +2,7 @@
 #include "shell/GameConfig.h"
 #include "spider_play/SPIConfig.h"
 #include "spider_play/SPINewGame.h"
+#include "spider_play/SPIResumeCheck.h"
 #include "tests/spider_screen/SPIScreenFixture.h"
 
 // Scene tests of play on the Spider screen: taps, drags, stock deals, undo, hint and resumes.
@@ -117,6 +118,87 @@ TEST_F(SPIPlayTest, UndoOfACompletedRunRestoresBothColumnsAndThePoints) {
   EXPECT_EQ(Model().GetSizeUndo(), 0);
   EXPECT_EQ(Records(), "");
 }
+
+// Each commit that carries the saved game must carry a whole position: the 104 cards once each,
+// reachable by play, every uncovered card already turned. An action whose writes went out one by
+// one would commit a column without its run before the completed pile has it, or the other way.
+enum class Action { TapCompletingARun, DealCompletingARun, UndoOfACompletedRun, DealAndItsUndo };
+
+struct CommitCase {
+  const char* name;
+  Action action;
+};
+
+class SPICommitTest : public SPIPlayTest, public ::testing::WithParamInterface<CommitCase> {
+ protected:
+  static Layout RunWaitingForItsAce(bool aceInStock) {
+    Layout layout = Quiet();
+    layout.columns[0] = Join(std::vector<std::string>{"~9S"}, RunFrom(13, 2, "S"));
+    if (aceInStock) layout.stock = {"AS"};  // the first card of the next row, onto column 1
+    else layout.columns[1] = {"~3S", "AS"};
+    return layout;
+  }
+  void Undo() {
+    driver->tap(*UI().GetUndoButton());
+    Settle(2.0);
+  }
+  void Act(Action action) {
+    switch (action) {
+      case Action::TapCompletingARun:
+      case Action::UndoOfACompletedRun:
+        Tap(*Top(SPIColumn::_2));
+        Settle(5.0);
+        ASSERT_EQ(Deck().GetCardComplete().size(), 13u);
+        if (action == Action::UndoOfACompletedRun) Undo();
+        if (action == Action::UndoOfACompletedRun) ASSERT_EQ(Deck().GetCardComplete().size(), 0u);
+        break;
+      case Action::DealCompletingARun:
+        PressStock();
+        Settle(5.0);
+        ASSERT_EQ(Deck().GetCardComplete().size(), 13u);
+        break;
+      case Action::DealAndItsUndo:
+        PressStock();
+        Settle(2.0);
+        Undo();
+        break;
+    }
+  }
+};
+
+TEST_P(SPICommitTest, EveryCommitOfTheSavedGameIsAWholePosition) {
+  const Action action = GetParam().action;
+  MakeSaved(action == Action::DealAndItsUndo ? Quiet() : RunWaitingForItsAce(action == Action::DealCompletingARun));
+  OpenScreen();
+  const std::string key = io->ParseKey(Key::KEY_SPI_GAME_SAVE);
+  int saves = 0;
+  std::vector<std::string> problems;
+  store->watchCommits([&](const eng::MemoryPreferenceStore::Values& values) {
+    const auto it = values.strings.find(key);
+    if (it == values.strings.end()) return;
+    ++saves;
+    std::string error;
+    const std::optional<SPIGameSave> save = SPIGameSave::FromJson(it->second, error);
+    std::string problem = save ? save->CheckFullDeck(SPIType::SPIOneSuit) : error;
+    if (problem.empty()) {
+      const SPIResumeCheck::Verdict verdict = SPIResumeCheck::Check(*save);
+      problem = !verdict.problem.empty() ? verdict.problem : verdict.turnUp.empty() ? "" : "an uncovered card is face down";
+    }
+    if (!problem.empty()) problems.push_back("commit " + std::to_string(saves) + ": " + problem);
+  });
+  Act(action);
+  store->watchCommits(nullptr);
+  EXPECT_GT(saves, 0) << "the action saved nothing";
+  EXPECT_EQ(problems, std::vector<std::string>());
+  EXPECT_EQ(Records(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, SPICommitTest,
+                         ::testing::Values(CommitCase{"ATapThatCompletesARun", Action::TapCompletingARun},
+                                           CommitCase{"ADealThatCompletesARun", Action::DealCompletingARun},
+                                           CommitCase{"UndoOfACompletedRun", Action::UndoOfACompletedRun},
+                                           CommitCase{"ADealAndItsUndo", Action::DealAndItsUndo}),
+                         [](const ::testing::TestParamInfo<CommitCase>& info) { return std::string(info.param.name); });
 
 struct TapCase {
   const char* name;
@@ -300,7 +382,8 @@ SPIGameSave DealtShape() {
 // Every card there once, in a position no play reaches.
 std::string UnreachableColumn() {
   SPIGameSave save = DealtShape();
-  save.flipCard[54] = true;  // the 3 under the top 4 of column 1, face up: a 4 on a 3
+  save.indexCardInPlaying[1].lIndex.pop_back();  // the top 10 of column 2 onto the 4 of column 1
+  save.indexCardInPlaying[0].lIndex.push_back(61);
   return save.ToJson();
 }
 
