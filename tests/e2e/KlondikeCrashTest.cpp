@@ -49,10 +49,11 @@ struct Snapshot {
     s.clock = KlondikeBoard::clockSeconds(text(state, "Header/Time/Value"));
     return s;
   }
-  // Every tenth second of play costs two points.
+  // Every tenth second of play costs two points. The stored clock may be a second behind the one
+  // shown (its save was still with the writer when the app was killed), and a resume reads the
+  // clock before its first tick: a game resumed up to two seconds earlier is the same game.
   bool scoreFits(const Snapshot& later) const {
-    const int ticks = later.clock / 10 - clock / 10;
-    return ticks >= 0 && later.score == score - 2 * ticks;
+    return later.clock >= clock - 2 && later.score + 2 * (later.clock / 10) == score + 2 * (clock / 10);
   }
   bool sameBoard(const Snapshot& other) const { return cards == other.cards && deck == other.deck; }
   bool sameGame(const Snapshot& later) const { return sameBoard(later) && moves == later.moves && scoreFits(later); }

@@ -44,8 +44,11 @@ struct Snapshot {
     return s;
   }
   int count() const { return std::atoi(moves.c_str()); }
-  // Every second of play costs a point.
-  bool scoreFits(const Snapshot& later) const { return later.score - score == clock - later.clock; }
+  // Every second of play costs a point; the stored clock may be a second or two behind the one
+  // shown (see the Klondike crash test).
+  bool scoreFits(const Snapshot& later) const {
+    return later.clock >= clock - 2 && later.score - score == clock - later.clock;
+  }
   bool sameBoard(const Snapshot& other) const { return columns == other.columns && stockRows == other.stockRows; }
   bool sameGame(const Snapshot& later) const { return sameBoard(later) && moves == later.moves && scoreFits(later); }
   std::string differenceTo(const Snapshot& later) const {
