@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/platform/ScopedLogCapture.h"
 #include "shell/GameConfig.h"
 #include "spider_play/SPIConfig.h"
@@ -199,6 +201,37 @@ INSTANTIATE_TEST_SUITE_P(Actions, SPICommitTest,
                                            CommitCase{"UndoOfACompletedRun", Action::UndoOfACompletedRun},
                                            CommitCase{"ADealAndItsUndo", Action::DealAndItsUndo}),
                          [](const ::testing::TestParamInfo<CommitCase>& info) { return std::string(info.param.name); });
+
+// The clock's second and the point it takes off are stored together: whatever a commit leaves in
+// the store, the score's time penalty matches the saved game's clock.
+TEST_F(SPIPlayTest, EachSecondOfTheClockIsStoredWithItsPoint) {
+  MakeSaved(Quiet());
+  OpenScreen();
+  const std::string gameKey = io->ParseKey(Key::KEY_SPI_GAME_SAVE), scoreKey = io->ParseKey(Key::KEY_SPI_GAME_SCORE);
+  std::map<std::string, std::string> stored = {{gameKey, store->saved().strings.at(gameKey)},
+                                               {scoreKey, store->saved().strings.at(scoreKey)}};
+  const auto clockAndPenalty = [&] {
+    std::string error;
+    const std::optional<SPIGameSave> save = SPIGameSave::FromJson(stored[gameKey], error);
+    const std::optional<SPIScore> score = SPIScore::FromJson(stored[scoreKey]);
+    return std::pair<long, long>(save ? static_cast<long>(save->time) : -1, score ? -score->time : -1);
+  };
+  const std::pair<long, long> start = clockAndPenalty();
+  int ticks = 0;
+  std::vector<std::string> problems;
+  store->watchCommits([&](const eng::MemoryPreferenceStore::Values& values) {
+    for (const std::string& key : {gameKey, scoreKey})
+      if (const auto it = values.strings.find(key); it != values.strings.end()) stored[key] = it->second;
+    const auto [clock, penalty] = clockAndPenalty();
+    ticks = static_cast<int>(clock - start.first);
+    if (penalty - start.second != (clock - start.first) * SPIConfig::SPIScore::time)
+      problems.push_back("clock " + std::to_string(clock) + " s stored with a time penalty of " + std::to_string(penalty));
+  });
+  Settle(4.5);
+  store->watchCommits(nullptr);
+  EXPECT_GE(ticks, 3) << "the clock did not run";
+  EXPECT_EQ(problems, std::vector<std::string>());
+}
 
 struct TapCase {
   const char* name;
