@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, or says how to when not root.
+# Installs the Debian packages the build needs (and any named as arguments: clang for the Clang
+# build), or says how to when not root.
 # (libzip's CMake package refers to its command-line tools, hence zipcmp, zipmerge, ziptool;
 # dpkg-dev, appstream and desktop-file-utils make and check the Debian package.)
 set -euo pipefail
@@ -11,6 +12,7 @@ PACKAGES=(
   libcpp-httplib-dev libzip-dev zipcmp zipmerge ziptool libpng-dev fonts-dejavu-core
   libcairo2-dev
   dpkg-dev appstream desktop-file-utils
+  "$@"
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-300}
 shift || true
 TARGETS=("$@")
-[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(KlondikeLibrary SpiderLibrary SavedGame ContentPackage WebAnswer)
+[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(KlondikeLibrary SpiderLibrary SavedGame SpiderSavedGame ContentPackage WebAnswer)
 command -v clang++ >/dev/null || { echo "clang++ is missing: apt-get install -y clang"; exit 1; }
 JOBS=${CARDOLIA_JOBS:-2}
 cmake --preset fuzz >/dev/null

@@ -3,7 +3,7 @@
 # as ./test does with GCC.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/deps.sh
+./scripts/deps.sh clang
 command -v clang++ >/dev/null || { echo "clang++ is missing: apt-get install -y clang"; exit 1; }
 JOBS=${CARDOLIA_JOBS:-2}
 cmake --preset clang-asan >/dev/null

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "play/ResumeVerdict.h"
 #include "solitaire_play/GameSave.h"
 
 namespace VOK::SOLITAIRE {
@@ -13,10 +14,7 @@ namespace VOK::SOLITAIRE {
 // before turning it leaves: that card is named to be turned, as play would have turned it.
 class SOLResumeCheck {
  public:
-  struct Verdict {
-    std::string problem;      // empty when the position can be played on
-    std::vector<int> turnUp;  // face-down top cards of columns, to be turned face up
-  };
+  using Verdict = PLAY::ResumeVerdict;
   static Verdict Check(const GameSave& save);
 };
 

@@ -8,6 +8,7 @@
 #include "shell/GameConfig.h"
 #include "shell/MainMenu.h"
 #include "spider_play/SPIConfig.h"
+#include "spider_play/SPIResumeCheck.h"
 #include "storage/IOManager.h"
 
 namespace VOK::SPIDER {
@@ -92,8 +93,19 @@ void SPIDataManager::_ReadGameSave() {
   std::string error;
   std::optional<SPIGameSave> save = SPIGameSave::FromJson(stored, error);
   if (save && save->HoldsCards()) error = save->CheckFullDeck(_TypePlaying);
+  SPIResumeCheck::Verdict verdict;
+  if (save && error.empty() && save->HoldsCards()) {
+    verdict = SPIResumeCheck::Check(*save);
+    if (!verdict.problem.empty()) error = "no play reaches it: the game " + verdict.problem;
+  }
   if (save && error.empty()) {
     _gameSave = std::move(*save);
+    for (int card : verdict.turnUp) {
+      eng::log("SPIDataManager: the saved game has the uncovered " + SPIResumeCheck::Name(card) +
+               " face down on top of its column; it is turned up");
+      _gameSave.flipCard[static_cast<std::size_t>(card)] = true;
+    }
+    if (!verdict.turnUp.empty()) WriteGameSave();
     return;
   }
   eng::log("SPIDataManager: the saved game cannot be used (" + error + "); a new deal replaces it");

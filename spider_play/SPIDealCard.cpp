@@ -1,6 +1,7 @@
 #include "spider_play/SPIDealCard.h"
 
 #include "engine/Engine.h"
+#include "engine/platform/SaveScope.h"
 #include "engine/routine/Wait.h"
 #include "play/Motion.h"
 #include "play/PlaySound.h"
@@ -76,10 +77,13 @@ eng::Routine SPIDealCard::_NewGame(SPIDealCard* self) {
     if (const std::optional<SPICard> top = deck.GetLastCardPlay(column)) model.AddOrChangeCardFlip(*top, true);
     model.CardCanMove(column);
   }
-  std::vector<std::vector<SPICard>> columns(deck.GetCardPlay().begin(), deck.GetCardPlay().end());
-  data.SetCardPlayingGameSave(columns, [&model](SPICard card) { return model.IsFlip(card); });
-  data.SetCardDeckGameSave(deck.GetAllCardDeck());
-  data.SetCardCompleteGameSave(deck.GetCardComplete());
+  {
+    const eng::SaveScope save;  // the dealt columns, the stock and the completed runs: one commit
+    std::vector<std::vector<SPICard>> columns(deck.GetCardPlay().begin(), deck.GetCardPlay().end());
+    data.SetCardPlayingGameSave(columns, [&model](SPICard card) { return model.IsFlip(card); });
+    data.SetCardDeckGameSave(deck.GetAllCardDeck());
+    data.SetCardCompleteGameSave(deck.GetCardComplete());
+  }
   ui.SetEnableAllListDeck(true);
   co_await eng::waitSeconds(kDealGap);
   if (eng::SceneObject* hint = ui.GetHintButton(); hint && hint->button() && !ui.IsAutoPlay()) hint->button()->setEnabled(true);

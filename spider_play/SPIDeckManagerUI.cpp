@@ -106,6 +106,7 @@ eng::Routine SPIDeckManagerUI::_SetDeckButtonAfter(SPIDeckManagerUI* self, bool 
 
 eng::Routine SPIDeckManagerUI::_CheckToCompleteAfter(SPIDeckManagerUI* self, SPIColumn column, float waitTime) {
   co_await eng::waitSeconds(waitTime);
+  const eng::SaveScope save;  // the run sent home, its points and the card it uncovers: one commit
   SPIGamePlayManagerUI* ui = self->_SPIGamePlayManagerUI;
   if (ui && ui->Model().CheckToComplete(column))
     ui->FlipCard(column, SPIConfig::SPIMove::TimePlayToComplete + 0.91f + 0.5f + 0.1f, 0.4f);

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SaveScope.h"
 #include "engine/routine/Wait.h"
 #include "play/Motion.h"
 #include "play/PlaySound.h"
@@ -332,6 +333,7 @@ eng::Routine SPIGamePlayManagerUI::_TimeCount(SPIGamePlayManagerUI* self) {
   for (;;) {
     self->UpdateTimeCount();
     co_await eng::waitSeconds(1.0);
+    const eng::SaveScope save;  // the second on the clock and its point off the score: one commit
     data.IncreaseTimeCount();
     data.SubScore(SPITypeScore::Time);
     self->UpdateScoreCount();

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/platform/PreferenceStoreBase.h"
 
 namespace eng {
@@ -10,15 +12,19 @@ class MemoryPreferenceStore : public PreferenceStoreBase {
   void dropUnsaved() { pending() = Values{}; }
   const Values& saved() const { return committed(); }
   int commitCount() const { return commits_; }
+  // Shown the values of every commit from now on, as the commit makes them.
+  void watchCommits(std::function<void(const Values&)> watch) { watch_ = std::move(watch); }
 
  protected:
-  bool commit(const Values&) override {
+  bool commit(const Values& pending) override {
     ++commits_;
+    if (watch_) watch_(pending);
     return true;
   }
 
  private:
   int commits_ = 0;
+  std::function<void(const Values&)> watch_;
 };
 
 }  // namespace eng

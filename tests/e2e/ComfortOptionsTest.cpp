@@ -121,11 +121,11 @@ class ComfortOptionsTest : public ::testing::Test {
   // The Spider stock images shown lie on the side the switch asks for, beside the completed runs.
   void expectSpiderStockSide(const json& state, bool left) {
     for (int i = 1; i <= 5; ++i) {
-      const json* image = AppSession::findObject(state, spider::kBoard + "/Deck" + std::to_string(i));
+      const json* image = AppSession::findObject(state, std::string(SpiderBoard::kBoard) + "/Deck" + std::to_string(i));
       if (!image || !(*image)["visible"].get<bool>()) continue;
       const double stock = centreX((*image)["rect"].get<std::vector<double>>());
       for (int p = 1; p <= 8; ++p)
-        EXPECT_EQ(stock < centreX(rectOf(state, spider::kBoard + "/CardComplete" + std::to_string(p))), left)
+        EXPECT_EQ(stock < centreX(rectOf(state, std::string(SpiderBoard::kBoard) + "/CardComplete" + std::to_string(p))), left)
             << "stock image " << i << " and completed run " << p;
     }
   }
@@ -207,40 +207,40 @@ TEST_F(ComfortOptionsTest, AKlondikeGamePlayedWithEveryComfortOnIsTheSameGameRes
 
 // The same with Spider: a tap, a drag and a deal from the stock on the mirrored board.
 TEST_F(ComfortOptionsTest, ASpiderGamePlayedWithEveryComfortOnIsTheSameGameResumedWithThemOff) {
-  spider::Columns played;
+  SpiderBoard::Columns played;
   std::string moves;
   int stockImages = 0;
   {
     AppSession app(work_, 720, 1280);
     openSpider(app, 6.0);
-    setComfortOptions(app, true, spider::kRoot);
+    setComfortOptions(app, true, SpiderBoard::kRoot);
     if (HasFatalFailure()) return;
     expectSpiderStockSide(app.state(), true);
-    const spider::Played done = spider::PlayTapDragAndDeal(app);
+    const SpiderBoard::Played done = SpiderBoard::playTapDragAndDeal(app);
     if (HasFatalFailure()) return;
     ASSERT_GE(done.taps + done.drags, 1);
     ASSERT_GE(done.deals, 1);
     const json state = app.state();
-    played = spider::ReadColumns(state);
-    moves = spider::Text(state, "Header/Moves/Value");
-    stockImages = spider::VisibleStockImages(state);
+    played = SpiderBoard(state).columns();
+    moves = SpiderBoard::text(state, "Header/Moves/Value");
+    stockImages = SpiderBoard(state).stockImages();
     EXPECT_EQ(std::stoi(moves), done.taps + done.drags + done.deals);
     app.send({{"cmd", "quit"}});
     ASSERT_EQ(app.finish(), 0) << app.log();
   }
   AppSession app(work_, 720, 1280);
   openSpider(app, 0.3);
-  setComfortOptions(app, false, spider::kRoot);
+  setComfortOptions(app, false, SpiderBoard::kRoot);
   if (HasFatalFailure()) return;
   const json state = app.state();
   expectSpiderStockSide(state, false);
-  const spider::Columns resumed = spider::ReadColumns(state);
-  EXPECT_EQ(spider::Indices(resumed), spider::Indices(played));
+  const SpiderBoard::Columns resumed = SpiderBoard(state).columns();
+  EXPECT_EQ(SpiderBoard::indicesOf(resumed), SpiderBoard::indicesOf(played));
   for (std::size_t c = 0; c < played.size(); ++c)
     for (std::size_t p = 0; p < played[c].size() && p < resumed[c].size(); ++p)
       EXPECT_EQ(resumed[c][p].faceUp(), played[c][p].faceUp()) << "column " << c + 1 << " card " << p;
-  EXPECT_EQ(spider::VisibleStockImages(state), stockImages);
-  EXPECT_EQ(spider::Text(state, "Header/Moves/Value"), moves);
+  EXPECT_EQ(SpiderBoard(state).stockImages(), stockImages);
+  EXPECT_EQ(SpiderBoard::text(state, "Header/Moves/Value"), moves);
   app.send({{"cmd", "quit"}});
   EXPECT_EQ(app.finish(), 0) << app.log();
 }

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "tests/e2e/AppSession.h"
+#include "tests/e2e/CrashRounds.h"
 #include "tests/e2e/KlondikeBoard.h"
 
 // The real app killed with SIGKILL at random moments of random play, then started again on the
@@ -48,10 +49,11 @@ struct Snapshot {
     s.clock = KlondikeBoard::clockSeconds(text(state, "Header/Time/Value"));
     return s;
   }
-  // Every tenth second of play costs two points.
+  // Every tenth second of play costs two points. The stored clock may be a second behind the one
+  // shown (its save was still with the writer when the app was killed), and a resume reads the
+  // clock before its first tick: a game resumed up to two seconds earlier is the same game.
   bool scoreFits(const Snapshot& later) const {
-    const int ticks = later.clock / 10 - clock / 10;
-    return ticks >= 0 && later.score == score - 2 * ticks;
+    return later.clock >= clock - 2 && later.score + 2 * (later.clock / 10) == score + 2 * (clock / 10);
   }
   bool sameBoard(const Snapshot& other) const { return cards == other.cards && deck == other.deck; }
   bool sameGame(const Snapshot& later) const { return sameBoard(later) && moves == later.moves && scoreFits(later); }
@@ -70,6 +72,10 @@ struct Snapshot {
     return "score " + std::to_string(score) + " at " + std::to_string(clock) + " s -> " + std::to_string(later.score) +
            " at " + std::to_string(later.clock) + " s";
   }
+  std::string describe() const {
+    return std::to_string(cards.size()) + " cards out, moves " + moves + ", score " + std::to_string(score) + " at " +
+           std::to_string(clock) + " s";
+  }
   bool freshDeal() const {
     if (moves != "0" || cards.size() != 28) return false;
     for (const auto& [name, where] : cards) {
@@ -81,29 +87,9 @@ struct Snapshot {
   }
 };
 
-enum class Kill { StartUp, AfterReply, MidAnimation, DuringNewDeal };
-const char* const kKillNames[] = {"start-up", "after a reply", "mid-animation", "during a new deal"};
-
-struct Figures {
-  int kills[4] = {};
-  int resumes = 0, torn = 0, lostMoves = 0, resumesLosingMoves = 0, movesPlayed = 0, pendingLanded = 0;
-};
-
-class KlondikeCrashTest : public ::testing::Test {
+class KlondikeCrashTest : public CrashRounds {
  protected:
-  void SetUp() override {
-    work_ = fs::temp_directory_path() / "cardolia_e2e" / ("KlondikeCrash_" + std::to_string(getpid()));
-    fs::remove_all(work_);
-    const char* rounds = std::getenv("CARDOLIA_CRASH_ROUNDS");
-    rounds_ = rounds ? std::max(1, std::atoi(rounds)) : 12;
-    const char* seed = std::getenv("CARDOLIA_CRASH_SEED");
-    random_.seed(seed ? static_cast<unsigned>(std::atoi(seed)) : 20261226u);
-  }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(work_);
-  }
-
-  int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+  KlondikeCrashTest() : CrashRounds("KlondikeCrash", 12, 20261226u) {}
 
   // Splash, menu and the board; the first run answers the draw-rule dialog and waits for the deal.
   void open(AppSession& app, bool firstRun) {
@@ -160,34 +146,13 @@ class KlondikeCrashTest : public ::testing::Test {
     return true;
   }
 
-  // Compares the resumed game with the acknowledged ones since the last resume, newest first.
   void check(const Snapshot& resumed, bool newDealUnderWay, const std::optional<KlondikeMove>& pending) {
-    ++figures_.resumes;
-    if (pending && !history_.empty() && movedFrom(history_.back(), resumed, *pending)) {
-      ++figures_.pendingLanded;
-      return;
-    }
-    const int acknowledgedAfterLast = pending ? 1 : 0;  // the pending move's tap was answered too
-    for (std::size_t back = 0; back < history_.size(); ++back) {
-      if (!history_[history_.size() - 1 - back].sameGame(resumed)) continue;
-      const int lost = static_cast<int>(back) + acknowledgedAfterLast;
-      figures_.lostMoves += lost;
-      if (lost > 0) ++figures_.resumesLosingMoves;
-      return;
-    }
-    if ((newDealUnderWay || history_.empty()) && resumed.freshDeal()) return;
-    ++figures_.torn;
-    ADD_FAILURE() << "torn resume: " << resumed.cards.size() << " cards out, moves " << resumed.moves << ", score "
-                  << resumed.score << "; from the last acknowledged game: "
-                  << (history_.empty() ? std::string("none") : history_.back().differenceTo(resumed))
-                  << (pending ? "; a move of " + pending->card + " was under way" : std::string());
+    CrashRounds::check<Snapshot>(history_, resumed, newDealUnderWay, pending.has_value(), [&](const Snapshot& landed) {
+      return movedFrom(history_.back(), landed, *pending);
+    });
   }
 
-  fs::path work_;
-  int rounds_ = 12;
-  std::mt19937 random_;
   std::vector<Snapshot> history_;  // acknowledged games since the last resume
-  Figures figures_;
 };
 
 TEST_F(KlondikeCrashTest, AKilledGameResumesAsTheBoardOfAnAcknowledgedMove) {
@@ -200,15 +165,10 @@ TEST_F(KlondikeCrashTest, AKilledGameResumesAsTheBoardOfAnAcknowledgedMove) {
   }
   bool newDeal = false;
   std::optional<KlondikeMove> pending;
-  for (int round = 0; round < rounds_ && !HasFatalFailure() && figures_.torn < 3; ++round) {
+  for (int round = 0; roundDue(round); ++round) {
     AppSession app(work_, 540, 960);
-    const Kill kill = static_cast<Kill>(pick(4));
-    ++figures_.kills[static_cast<int>(kill)];
-    if (kill == Kill::StartUp) {
-      for (int i = pick(6); i > 0; --i) app.send({{"cmd", "advance"}, {"seconds", 0.1}, {"frame", 0.1}});
-      app.kill();
-      continue;  // the next round checks the board that start-up left
-    }
+    const Kill kill = nextKill();
+    if (killedAtStartUp(kill, app)) continue;  // the next round checks the board that start-up left
     open(app, false);
     json state = app.state();
     const Snapshot resumed = Snapshot::of(state);
@@ -239,11 +199,7 @@ TEST_F(KlondikeCrashTest, AKilledGameResumesAsTheBoardOfAnAcknowledgedMove) {
   open(last, false);
   check(Snapshot::of(last.state()), newDeal, pending);
   last.kill();
-  std::cout << "[ crash    ] " << figures_.resumes << " resumes after " << rounds_ << " kills (";
-  for (int k = 0; k < 4; ++k) std::cout << (k ? ", " : "") << figures_.kills[k] << " " << kKillNames[k];
-  std::cout << "); " << figures_.movesPlayed << " acknowledged actions; torn resumes " << figures_.torn
-            << "; lost acknowledged actions " << figures_.lostMoves << " in " << figures_.resumesLosingMoves
-            << " resumes; killed mid-animation moves found made " << figures_.pendingLanded << std::endl;
+  std::cout << figures_.report(rounds_) << std::endl;
   EXPECT_EQ(figures_.torn, 0);
 }
 

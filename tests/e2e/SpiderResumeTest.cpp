@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "tests/e2e/AppSession.h"
+#include "tests/e2e/KlondikeBoard.h"
 #include "tests/e2e/SpiderBoard.h"
 
 namespace e2e {
@@ -16,8 +17,15 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-using namespace spider;
+const std::string kRoot = SpiderBoard::kRoot;
+const std::string kBoard = SpiderBoard::kBoard;
 const json kSettle = {{"cmd", "advance"}, {"seconds", 1.0}, {"frame", 0.1}};
+using Columns = SpiderBoard::Columns;
+
+Columns ReadColumns(const json& state) { return SpiderBoard(state).columns(); }
+std::string Text(const json& state, const std::string& path) { return SpiderBoard::text(state, path); }
+int VisibleStockImages(const json& state) { return SpiderBoard(state).stockImages(); }
+int ClockSeconds(const std::string& clock) { return KlondikeBoard::clockSeconds(clock); }
 
 class SpiderResumeTest : public ::testing::Test {
  protected:
@@ -29,13 +37,7 @@ class SpiderResumeTest : public ::testing::Test {
     if (!HasFailure()) fs::remove_all(work_);
   }
 
-  void openSpider(AppSession& app, double settle) {
-    app.send({{"cmd", "advanceUntil"}, {"target", "menu"}, {"timeout", 10}});
-    app.send({{"cmd", "advance"}, {"seconds", 1.5}, {"frame", 0.1}});
-    app.send({{"cmd", "tap"}, {"object", "Canvas/Games/Portrait/Spider/Play"}});
-    app.send({{"cmd", "advanceUntil"}, {"target", "play"}, {"timeout", 5}});
-    app.send({{"cmd", "advance"}, {"seconds", settle}, {"frame", 0.1}});
-  }
+  void openSpider(AppSession& app, double settle) { SpiderBoard::open(app, settle); }
 
   fs::path work_;
 };
@@ -45,6 +47,7 @@ class SpiderResumeTest : public ::testing::Test {
 // suits, the moves, the clock and the score.
 TEST_F(SpiderResumeTest, TapsDragsAndADealSurviveARestart) {
   Columns played;
+  std::vector<std::vector<int>> playedIndices;
   std::string score, moves, clock;
   int stockImages = 0;
   {
@@ -64,7 +67,7 @@ TEST_F(SpiderResumeTest, TapsDragsAndADealSurviveARestart) {
     ASSERT_EQ(dealt, 54);
     ASSERT_GE(highest, 104) << "the new deal is not of four suits";
 
-    const Played done = PlayTapDragAndDeal(app);
+    const SpiderBoard::Played done = SpiderBoard::playTapDragAndDeal(app);
     if (HasFatalFailure()) return;
     const int taps = done.taps, drags = done.drags, deals = done.deals;
     ASSERT_EQ(taps, 1);
@@ -73,6 +76,7 @@ TEST_F(SpiderResumeTest, TapsDragsAndADealSurviveARestart) {
 
     const json state = app.state();
     played = ReadColumns(state);
+    playedIndices = SpiderBoard(state).indices();
     score = Text(state, "Header/Score/Value");
     moves = Text(state, "Header/Moves/Value");
     clock = Text(state, "Header/Time/Value");
@@ -86,7 +90,7 @@ TEST_F(SpiderResumeTest, TapsDragsAndADealSurviveARestart) {
   openSpider(app, 0.3);
   const json state = app.state();
   const Columns resumed = ReadColumns(state);
-  EXPECT_EQ(Indices(resumed), Indices(played));
+  EXPECT_EQ(SpiderBoard(state).indices(), playedIndices);
   for (int c = 0; c < 10; ++c)
     for (std::size_t p = 0; p < played[static_cast<std::size_t>(c)].size() && p < resumed[static_cast<std::size_t>(c)].size(); ++p)
       EXPECT_EQ(resumed[static_cast<std::size_t>(c)][p].faceUp(), played[static_cast<std::size_t>(c)][p].faceUp())

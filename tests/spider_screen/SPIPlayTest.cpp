@@ -1,7 +1,10 @@
+#include <map>
+
 #include "engine/platform/ScopedLogCapture.h"
 #include "shell/GameConfig.h"
 #include "spider_play/SPIConfig.h"
 #include "spider_play/SPINewGame.h"
+#include "spider_play/SPIResumeCheck.h"
 #include "tests/spider_screen/SPIScreenFixture.h"
 
 // Scene tests of play on the Spider screen: taps, drags, stock deals, undo, hint and resumes.
@@ -118,6 +121,118 @@ TEST_F(SPIPlayTest, UndoOfACompletedRunRestoresBothColumnsAndThePoints) {
   EXPECT_EQ(Records(), "");
 }
 
+// Each commit that carries the saved game must carry a whole position: the 104 cards once each,
+// reachable by play, every uncovered card already turned. An action whose writes went out one by
+// one would commit a column without its run before the completed pile has it, or the other way.
+enum class Action { TapCompletingARun, DealCompletingARun, UndoOfACompletedRun, DealAndItsUndo };
+
+struct CommitCase {
+  const char* name;
+  Action action;
+};
+
+class SPICommitTest : public SPIPlayTest, public ::testing::WithParamInterface<CommitCase> {
+ protected:
+  static Layout RunWaitingForItsAce(bool aceInStock) {
+    Layout layout = Quiet();
+    layout.columns[0] = Join(std::vector<std::string>{"~9S"}, RunFrom(13, 2, "S"));
+    if (aceInStock) layout.stock = {"AS"};  // the first card of the next row, onto column 1
+    else layout.columns[1] = {"~3S", "AS"};
+    return layout;
+  }
+  void Undo() {
+    driver->tap(*UI().GetUndoButton());
+    Settle(2.0);
+  }
+  void Act(Action action) {
+    switch (action) {
+      case Action::TapCompletingARun:
+      case Action::UndoOfACompletedRun:
+        Tap(*Top(SPIColumn::_2));
+        Settle(5.0);
+        ASSERT_EQ(Deck().GetCardComplete().size(), 13u);
+        if (action == Action::UndoOfACompletedRun) Undo();
+        if (action == Action::UndoOfACompletedRun) ASSERT_EQ(Deck().GetCardComplete().size(), 0u);
+        break;
+      case Action::DealCompletingARun:
+        PressStock();
+        Settle(5.0);
+        ASSERT_EQ(Deck().GetCardComplete().size(), 13u);
+        break;
+      case Action::DealAndItsUndo:
+        PressStock();
+        Settle(2.0);
+        Undo();
+        break;
+    }
+  }
+};
+
+TEST_P(SPICommitTest, EveryCommitOfTheSavedGameIsAWholePosition) {
+  const Action action = GetParam().action;
+  MakeSaved(action == Action::DealAndItsUndo ? Quiet() : RunWaitingForItsAce(action == Action::DealCompletingARun));
+  OpenScreen();
+  const std::string key = io->ParseKey(Key::KEY_SPI_GAME_SAVE);
+  int saves = 0;
+  std::vector<std::string> problems;
+  store->watchCommits([&](const eng::MemoryPreferenceStore::Values& values) {
+    const auto it = values.strings.find(key);
+    if (it == values.strings.end()) return;
+    ++saves;
+    std::string error;
+    const std::optional<SPIGameSave> save = SPIGameSave::FromJson(it->second, error);
+    std::string problem = save ? save->CheckFullDeck(SPIType::SPIOneSuit) : error;
+    if (problem.empty()) {
+      const SPIResumeCheck::Verdict verdict = SPIResumeCheck::Check(*save);
+      problem = !verdict.problem.empty() ? verdict.problem : verdict.turnUp.empty() ? "" : "an uncovered card is face down";
+    }
+    if (!problem.empty()) problems.push_back("commit " + std::to_string(saves) + ": " + problem);
+  });
+  Act(action);
+  store->watchCommits(nullptr);
+  EXPECT_GT(saves, 0) << "the action saved nothing";
+  EXPECT_EQ(problems, std::vector<std::string>());
+  EXPECT_EQ(Records(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, SPICommitTest,
+                         ::testing::Values(CommitCase{"ATapThatCompletesARun", Action::TapCompletingARun},
+                                           CommitCase{"ADealThatCompletesARun", Action::DealCompletingARun},
+                                           CommitCase{"UndoOfACompletedRun", Action::UndoOfACompletedRun},
+                                           CommitCase{"ADealAndItsUndo", Action::DealAndItsUndo}),
+                         [](const ::testing::TestParamInfo<CommitCase>& info) { return std::string(info.param.name); });
+
+// The clock's second and the point it takes off are stored together: whatever a commit leaves in
+// the store, the score's time penalty matches the saved game's clock.
+TEST_F(SPIPlayTest, EachSecondOfTheClockIsStoredWithItsPoint) {
+  MakeSaved(Quiet());
+  OpenScreen();
+  const std::string gameKey = io->ParseKey(Key::KEY_SPI_GAME_SAVE), scoreKey = io->ParseKey(Key::KEY_SPI_GAME_SCORE);
+  std::map<std::string, std::string> stored = {{gameKey, store->saved().strings.at(gameKey)},
+                                               {scoreKey, store->saved().strings.at(scoreKey)}};
+  const auto clockAndPenalty = [&] {
+    std::string error;
+    const std::optional<SPIGameSave> save = SPIGameSave::FromJson(stored[gameKey], error);
+    const std::optional<SPIScore> score = SPIScore::FromJson(stored[scoreKey]);
+    return std::pair<long, long>(save ? static_cast<long>(save->time) : -1, score ? -score->time : -1);
+  };
+  const std::pair<long, long> start = clockAndPenalty();
+  int ticks = 0;
+  std::vector<std::string> problems;
+  store->watchCommits([&](const eng::MemoryPreferenceStore::Values& values) {
+    for (const std::string& key : {gameKey, scoreKey})
+      if (const auto it = values.strings.find(key); it != values.strings.end()) stored[key] = it->second;
+    const auto [clock, penalty] = clockAndPenalty();
+    ticks = static_cast<int>(clock - start.first);
+    if (penalty - start.second != (clock - start.first) * SPIConfig::SPIScore::time)
+      problems.push_back("clock " + std::to_string(clock) + " s stored with a time penalty of " + std::to_string(penalty));
+  });
+  Settle(4.5);
+  store->watchCommits(nullptr);
+  EXPECT_GE(ticks, 3) << "the clock did not run";
+  EXPECT_EQ(problems, std::vector<std::string>());
+}
+
 struct TapCase {
   const char* name;
   SPIType type;
@@ -229,6 +344,25 @@ TEST_F(SPIPlayTest, AResumedFourSuitGameKeepsItsSuitCountCardsAndCounters) {
   EXPECT_EQ(Records(), "");
 }
 
+TEST_F(SPIPlayTest, AResumedColumnWithItsUncoveredCardFaceDownHasItTurnedUp) {
+  Layout layout = Quiet();
+  layout.columns[2] = {"~3S", "~8S"};
+  layout.columns[7] = {"~4S", "~JS"};
+  eng::ScopedLogCapture log;
+  MakeSaved(layout);
+  OpenScreen();
+  EXPECT_TRUE(log.contains("SPIDataManager: the saved game has the uncovered 8S face down on top of its column; it is turned up"));
+  EXPECT_TRUE(log.contains("SPIDataManager: the saved game has the uncovered JS face down on top of its column; it is turned up"));
+  for (const SPIColumn column : {SPIColumn::_3, SPIColumn::_8}) {
+    const std::optional<SPICard> top = Deck().GetLastCardPlay(column);
+    ASSERT_TRUE(top) << ColumnName(column);
+    EXPECT_TRUE(Model().IsFlip(*top)) << ColumnName(column);
+    EXPECT_TRUE(Data().GetFlipGameSave(*top)) << ColumnName(column);
+  }
+  EXPECT_EQ(Deck().GetSizeDeck(), layout.stockRows * 10) << "the resumed game was replaced";
+  EXPECT_EQ(Records(), "");
+}
+
 struct BadSave {
   const char* name;
   std::string text;
@@ -265,11 +399,50 @@ std::string FourSuitCardsInAOneSuitGame() {
   return save.ToJson();
 }
 
+// A one-suit game as dealt: cards 0..49 in the stock, 50..103 in the columns (six in each of the
+// first four, five in the others) with the top cards face up.
+SPIGameSave DealtShape() {
+  SPIGameSave save;
+  for (int i = 0; i < 50; ++i) save.indexCardInDeck.push_back(i);
+  int next = 50;
+  for (std::size_t c = 0; c < kSPIColumnCount; ++c) {
+    for (int n = c < 4 ? 6 : 5; n > 0; --n) save.indexCardInPlaying[c].lIndex.push_back(next++);
+    save.flipCard[static_cast<std::size_t>(save.indexCardInPlaying[c].lIndex.back())] = true;
+  }
+  return save;
+}
+
+// Every card there once, in a position no play reaches.
+std::string UnreachableColumn() {
+  SPIGameSave save = DealtShape();
+  save.indexCardInPlaying[1].lIndex.pop_back();  // the top 10 of column 2 onto the 4 of column 1
+  save.indexCardInPlaying[0].lIndex.push_back(61);
+  return save.ToJson();
+}
+
+std::string StockOfPartOfARow() {
+  SPIGameSave save = DealtShape();
+  save.indexCardInDeck.pop_back();
+  save.indexCardInPlaying[0].lIndex.push_back(49);
+  save.flipCard[49] = true;
+  return save.ToJson();
+}
+
+std::string CompletedPartOfARun() {
+  SPIGameSave save = DealtShape();
+  for (int i = 0; i < 10; ++i) save.indexCardInDeck.pop_back();  // cards 40..49, no run
+  for (int i = 49; i >= 40; --i) save.indexCardInComplete.push_back(i);
+  return save.ToJson();
+}
+
 INSTANTIATE_TEST_SUITE_P(Texts, SPIBadSaveTest,
                          ::testing::Values(BadSave{"NotJson", "{\"indexCardInDeck\":[1,2"},
                                            BadSave{"CardOutOfRange", "{\"indexCardInDeck\":[999]}"},
                                            BadSave{"CardMissing", ShortSave()},
-                                           BadSave{"OtherSuitCount", FourSuitCardsInAOneSuitGame()}),
+                                           BadSave{"OtherSuitCount", FourSuitCardsInAOneSuitGame()},
+                                           BadSave{"UnreachableColumn", UnreachableColumn()},
+                                           BadSave{"StockOfPartOfARow", StockOfPartOfARow()},
+                                           BadSave{"CompletedPartOfARun", CompletedPartOfARun()}),
                          [](const ::testing::TestParamInfo<BadSave>& info) { return std::string(info.param.name); });
 
 }  // namespace
