@@ -181,9 +181,17 @@ void SOLDeckUIManager::UpdatePositionCard() {
     const auto fan = std::find(_ListCardAppear.begin(), _ListCardAppear.end(), card);
     const bool shown = fan != _ListCardAppear.end();
     card->setActive(shown);
-    const eng::Vec2 to{shown ? manager.Mirror().X(kFanX[fan - _ListCardAppear.begin()]) : 0.0f, 0.0f};
+    const eng::Vec2 to{shown ? FanX(static_cast<std::size_t>(fan - _ListCardAppear.begin())) : 0.0f, 0.0f};
     manager.MoveToParent(card, card->parent(), to, time, card->drawOrder());
   }
+}
+
+// On either side an older talon card lies left of the newer one, so that each shows its corner
+// index: mirrored, the fan keeps its span beside the stock and only the order within it turns.
+float SOLDeckUIManager::FanX(std::size_t newest) const {
+  const PLAY::BoardMirror& mirror = _SOLGamePlayManager->Mirror();
+  if (!mirror.Mirrored()) return kFanX[newest];
+  return mirror.X(kFanX[_ListCardAppear.size() - 1 - newest]);
 }
 
 void SOLDeckUIManager::UpdateLayerCard() {

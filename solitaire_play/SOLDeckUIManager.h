@@ -21,6 +21,7 @@ class SOLGamePlayManager;
 // "parent" ("Deck"), paths below the controller's object.
 class SOLDeckUIManager : public eng::Component {
  public:
+  // The fanned talon's x offsets from the stock, newest card first.
   static constexpr float kFanX[3] = {-250.0f, -340.0f, -430.0f};
 
   SOLDeckUIManager() : SOLDeckUIManager(nlohmann::json::object()) {}
@@ -56,6 +57,8 @@ class SOLDeckUIManager : public eng::Component {
   void start() override;
 
  private:
+  // The x of the fanned card `newest` places below the newest (0) on the board as laid out.
+  float FanX(std::size_t newest) const;
   int _DeckButtonLayer() const;
   void _ToggleStock();
   void _FanFromCount(int count);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,11 @@ TEST_P(SOLComfortLayoutTest, EveryCardIsOnScreenAndTheStockKeepsOffTheFoundation
       EXPECT_FALSE(Overlap(Manager().object().find(button)->worldRect(), f)) << button << " covers a foundation";
   for (eng::SceneObject* fan : DeckUI().GetListCardAppear())
     EXPECT_EQ(fan->worldPosition().x > stock.center().x, c.leftHanded) << "the talon fans to the wrong side";
+  // Each older talon card lies left of the newer one on either side, so its corner index shows.
+  const std::vector<eng::SceneObject*>& fan = DeckUI().GetListCardAppear();
+  ASSERT_GE(fan.size(), 2u);
+  for (std::size_t i = 1; i < fan.size(); ++i)
+    EXPECT_LT(fan[i]->worldPosition().x, fan[i - 1]->worldPosition().x) << "talon card " << i << " hides its index";
   const float first = Manager().GetParentCardStay(SOLColumnStay::One)->worldPosition().x;
   const float last = Manager().GetParentCardStay(SOLColumnStay::Seven)->worldPosition().x;
   EXPECT_EQ(first > last, c.leftHanded) << "the columns run the wrong way";
@@ -147,10 +153,25 @@ TEST_P(SOLMirrorSwitchTest, SwitchingMidGameMirrorsEveryCardAndKeepsTheGame) {
   Settle();
   const std::map<int, eng::Vec2> mirrored = Centres();
   ASSERT_EQ(mirrored.size(), drawn.size());
+  // The talon fan keeps its places mirrored but turns its order (older cards stay to the left).
+  std::set<int> talon;
+  std::vector<float> drawnFan, mirroredFan;
+  for (eng::SceneObject* card : DeckUI().GetListCardAppear())
+    for (const auto& [index, object] : Manager().DictCardToObject)
+      if (object == card) talon.insert(index);
   for (const auto& [index, p] : drawn) {
-    EXPECT_NEAR(mirrored.at(index).x, -p.x, 0.01f) << "card " << index;
+    if (talon.count(index)) {
+      drawnFan.push_back(-p.x);
+      mirroredFan.push_back(mirrored.at(index).x);
+    } else {
+      EXPECT_NEAR(mirrored.at(index).x, -p.x, 0.01f) << "card " << index;
+    }
     EXPECT_NEAR(mirrored.at(index).y, p.y, 0.01f) << "card " << index;
   }
+  std::sort(drawnFan.begin(), drawnFan.end());
+  std::sort(mirroredFan.begin(), mirroredFan.end());
+  ASSERT_EQ(drawnFan.size(), mirroredFan.size());
+  for (std::size_t i = 0; i < drawnFan.size(); ++i) EXPECT_NEAR(mirroredFan[i], drawnFan[i], 0.01f) << "talon place " << i;
   EXPECT_EQ(Snapshot(), board);
   EXPECT_EQ(FlushedSave(), save);
   EXPECT_EQ(Fingerprint(), position);

@@ -39,13 +39,16 @@ class SPIFaceSetTest : public SPIScreenTest {
 
   // Column 1 holds `down` face-down cards under `up` face-up ones; the other columns and the
   // stock take the rest of the pack, so the board holds exactly what is listed.
-  static Layout Shape(int down, int up) {
+  // rowsDealt: rows dealt from the stock, so that the resume check takes a long face-up column (a
+  // card off the sequence may lie in a column once for each row dealt on it).
+  static Layout Shape(int down, int up, int rowsDealt = 0) {
     static const char* kRanks[] = {"K", "Q", "J", "10", "9", "8", "7", "6", "5", "4", "3", "2", "A"};
     int next = 0;
     auto card = [&](bool faceUp) { return std::string(faceUp ? "" : "~") + kRanks[next++ % 13] + "S"; };
     Layout layout;
+    layout.stockRows = static_cast<std::size_t>(5 - rowsDealt);
     for (int i = 0; i < down + up; ++i) layout.columns[0].push_back(card(i >= down));
-    const int rest = 54 - down - up;
+    const int rest = 54 + 10 * rowsDealt - down - up;
     for (int c = 1; c < 10; ++c) {
       const int size = rest / 9 + (c <= rest % 9 ? 1 : 0);
       for (int i = 0; i < size; ++i) layout.columns[static_cast<std::size_t>(c)].push_back(card(i + 1 == size));
@@ -143,7 +146,7 @@ TEST_F(SPIFaceSetTest, LargeIndicesShareALongColumnAmongItsFaceUpCards) {
   };
   for (const Case& shape : {Case{6, 13}, Case{2, 14}, Case{1, 20}, Case{0, 30}}) {
     SCOPED_TRACE(std::to_string(shape.down) + " down, " + std::to_string(shape.up) + " up");
-    Open(Shape(shape.down, shape.up), 1280, 720);
+    Open(Shape(shape.down, shape.up, 3), 1280, 720);
     const std::vector<float> plain = Strips();
     const float length = Length();
     const std::string save = SaveBesideTheClock();
@@ -184,7 +187,7 @@ TEST_F(SPIFaceSetTest, LargeIndicesMoveNoCardOfAShortOrPortraitColumn) {
   };
   for (const Case& c : {Case{0, 30, 720, 1280}, Case{5, 12, 1280, 720}, Case{4, 6, 1280, 720}}) {
     SCOPED_TRACE(std::to_string(c.down + c.up) + " cards at " + std::to_string(c.width));
-    Open(Shape(c.down, c.up), c.width, c.height);
+    Open(Shape(c.down, c.up, 3), c.width, c.height);
     const std::vector<float> plain = Strips();
     PlayerOptions::Set(PlayerOption::LargeIndices, true);
     Settle(0.1);
