@@ -148,15 +148,38 @@ void SdlRenderer::draw(const DrawCommand& command) {
   }
 }
 
-bool SdlRenderer::copyScaled(SDL_Texture* t, std::uint64_t generation, const SDL_FRect& dst, const SDL_Rect& src) {
+SDL_Surface* SdlRenderer::directTarget() {
+  if (!drawDirectly_ || !copies_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+  SDL_Surface* target = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+  if (!SoftwareQuad::supports(target)) return nullptr;
+  SDL_RenderFlush(renderer_);  // what SDL has queued lies under what is drawn here
+  return target;
+}
+
+bool SdlRenderer::copyScaled(SDL_Texture* t, std::uint64_t generation, const SDL_FRect& dst, const SDL_Rect& src,
+                             SDL_Color tint) {
   if (!copies_ || generation == 0) return false;
   const int x = static_cast<int>(std::lround(dst.x)), y = static_cast<int>(std::lround(dst.y));
   const SDL_Rect to{x, y, static_cast<int>(std::lround(dst.x + dst.w)) - x, static_cast<int>(std::lround(dst.y + dst.h)) - y};
-  if (to.w <= 0 || to.h <= 0 || (to.w == src.w && to.h == src.h)) return false;
+  if (to.w <= 0 || to.h <= 0) return false;
+  const bool blend = !(current_ && current_->opaque && tint.a == 255);
+  const SoftwareQuad::Tint look{tint.r, tint.g, tint.b, tint.a};
+  if (to.w == src.w && to.h == src.h) {
+    // At its own size: the picture's own pixels, when kept.
+    const Image* own = current_ && current_->pixels ? &current_->pixels->front() : nullptr;
+    SDL_Surface* target = own ? directTarget() : nullptr;
+    if (!target) return false;
+    SoftwareQuad::copy(target, {own, src.x, src.y, src.w, src.h}, to.x, to.y, look, blend);
+    return true;
+  }
   const int source[4] = {src.x, src.y, src.w, src.h};
-  SDL_Texture* copy = copies_->find(t, generation, source, to.w, to.h);
-  if (!copy) return false;
-  SDL_RenderCopy(renderer_, copy, nullptr, &to);
+  const ScaledCopies::Found copy = copies_->find(t, generation, source, to.w, to.h);
+  if (!copy.texture) return false;
+  if (SDL_Surface* target = copy.pixels ? directTarget() : nullptr) {
+    SoftwareQuad::copy(target, {copy.pixels, 0, 0, to.w, to.h}, to.x, to.y, look, blend);
+  } else {
+    SDL_RenderCopy(renderer_, copy.texture, nullptr, &to);
+  }
   return true;
 }
 
@@ -190,7 +213,7 @@ bool SdlRenderer::blit(SDL_Texture* t, std::uint64_t generation, const Affine2& 
   if (std::fabs(angle) <= 0.01f && upright) {
     snapToPixels(dst, src);
     if (!clipToScreen(dst, src, view_)) return true;
-    if (!copyScaled(t, generation, dst, src)) SDL_RenderCopyF(renderer_, t, &src, &dst);
+    if (!copyScaled(t, generation, dst, src, c)) SDL_RenderCopyF(renderer_, t, &src, &dst);
   } else if (!drawTurned(m, local, src, c)) {
     SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, nullptr, upright ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL);
   }
@@ -200,12 +223,8 @@ bool SdlRenderer::blit(SDL_Texture* t, std::uint64_t generation, const Affine2& 
 bool SdlRenderer::drawTurned(const Affine2& m, Rect local, const SDL_Rect& src, SDL_Color tint) {
   // Under the software renderer a turned copy is scaled and turned through scratch surfaces;
   // drawing the picture's pixels straight onto the window's costs a fraction of that.
-  if (!drawTurnedDirectly_ || !copies_ || !current_ || !current_->pixels || SDL_GetRenderTarget(renderer_)) {
-    return false;
-  }
-  SDL_Surface* target = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
-  if (!SoftwareQuad::supports(target)) return false;
-  SDL_RenderFlush(renderer_);
+  SDL_Surface* target = current_ && current_->pixels ? directTarget() : nullptr;
+  if (!target) return false;
   auto at = [&](float x, float y) { return view_.worldToScreen(m.apply({x, y})); };
   // The picture's top left, top right and bottom left (its rows run down, local y up).
   const Vec2 corners[3] = {at(local.x, local.y + local.height), at(local.x + local.width, local.y + local.height),

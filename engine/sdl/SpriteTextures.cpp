@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/ImageHalving.h"
+#include "engine/platform/ImageShrinking.h"
 #include "engine/platform/Log.h"
 
 namespace eng::sdl {
@@ -13,6 +15,7 @@ namespace {
 
 // Kept pixel levels stop above this many pixels on the shorter side.
 constexpr int kSmallestLevel = 8;
+constexpr double kBetween = 0.7071;  // the size of a level between two halvings
 
 
 // A PNG's size from its header (signature, then the IHDR chunk's width and height).
@@ -115,10 +118,18 @@ bool SpriteTextures::make(const std::string& name, Image picture, float width, f
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   entry.sprite = Sprite{t, picture.width, picture.height, ImageHalving::opaque(picture), ++generation_, nullptr};
   if (keepPixels_) {
+    // Halvings, and between each two a level of about 0.7 of the larger: a draw reads at most
+    // about two texels per pixel across, so fewer of them miss the cache.
     std::vector<Image> levels;
     levels.push_back(std::move(picture));
-    while (std::min(levels.back().width, levels.back().height) >= kSmallestLevel * 2) {
-      levels.push_back(ImageHalving::halve(levels.back()));
+    for (std::size_t full = 0; std::min(levels[full].width, levels[full].height) >= kSmallestLevel * 2;) {
+      const Image& larger = levels[full];
+      Image between = ImageShrinking::shrink(larger, static_cast<int>(std::lround(larger.width * kBetween)),
+                                             static_cast<int>(std::lround(larger.height * kBetween)));
+      Image half = ImageHalving::halve(larger);
+      levels.push_back(std::move(between));
+      levels.push_back(std::move(half));
+      full = levels.size() - 1;
     }
     entry.sprite.pixels = std::make_shared<const std::vector<Image>>(std::move(levels));
   }

@@ -33,8 +33,9 @@ class SpriteTextures {
     int height;
     bool opaque;  // every pixel has full alpha: drawn without blending when untinted
     std::uint64_t generation;  // tells apart every texture ever made, for copies of it
-    // When kept (see keepPixels): the texture's ARGB8888 pixels, then each half of the one
-    // before, down to a few pixels, so a small draw reads a picture of about its own size.
+    // When kept (see keepPixels): the texture's ARGB8888 pixels, then smaller levels (each
+    // halving, and one of about 0.7 between two), down to a few pixels, so a small draw reads a
+    // picture of about its own size.
     std::shared_ptr<const std::vector<Image>> pixels;
     // The level at least as large as a draw of width x height pixels (the smallest such).
     const Image* level(float width, float height) const;
@@ -67,7 +68,7 @@ class SpriteTextures {
 
  private:
   struct Entry {
-    Sprite sprite{nullptr, 0, 0, false, 0};
+    Sprite sprite{nullptr, 0, 0, false, 0, nullptr};
     int pictureWidth = 0;
     int pictureHeight = 0;
     bool fixed = false;  // given by code: never made again
