@@ -14,6 +14,8 @@ namespace eng::sdl {
 namespace {
 
 constexpr std::size_t kTextCacheLimit = 512;
+// How much a filtered texture may be stretched (see beginFrame).
+constexpr float kMagnification = 1.3f;
 
 SDL_Color toSdl(Color c) {
   auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -61,6 +63,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string spriteFolder, Fonts
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
     copies_ = std::make_unique<ScaledCopies>(renderer_);
     sprites_.keepPixels(true);
+  } else {
+    sprites_.setMagnification(kMagnification);
   }
 }
 
@@ -114,8 +118,12 @@ std::optional<Vec2> SdlRenderer::spriteSize(const std::string& sprite) const { r
 
 void SdlRenderer::beginFrame(const View& view) {
   view_ = view;
-  // A texture first drawn small (a pop-in from scale 0) still gets a usable size at once.
-  sprites_.setMinSide(std::max(view.screenWidth(), view.screenHeight()) / 4);
+  // A texture first drawn small (a pop-in from scale 0) still gets a usable size at once. The
+  // software renderer keeps levels below the texture; a filtering renderer samples it directly,
+  // so there a texture near the drawn size (stretched by at most kMagnification) reads far
+  // fewer texels.
+  const int longer = std::max(view.screenWidth(), view.screenHeight());
+  sprites_.setMinSide(copies_ ? longer / 4 : longer / 8);
   if (copies_) copies_->setScreen(view.screenWidth(), view.screenHeight());
   clearPending_ = true;  // done at the first draw, unless that covers the whole screen anyway
 }

@@ -103,8 +103,8 @@ bool SpriteTextures::make(const std::string& name, Image picture, float width, f
   entry.pictureHeight = picture.height;
   entry.fixed = fixed;
   const int minSide = fixed ? 1 << 30 : minSide_;
-  while (std::max(picture.width, picture.height) / 2 >= minSide && picture.width / 2 >= width &&
-         picture.height / 2 >= height) {
+  while (std::max(picture.width, picture.height) / 2 >= minSide && picture.width / 2 * magnification_ >= width &&
+         picture.height / 2 * magnification_ >= height) {
     picture = ImageHalving::halve(picture);
   }
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width,
@@ -153,8 +153,9 @@ const SpriteTextures::Sprite* SpriteTextures::get(const std::string& name, float
   auto it = entries_.find(name);
   if (it != entries_.end()) {
     const Entry& e = it->second;
-    const bool wideEnough = e.sprite.width >= width * 0.99f || e.sprite.width >= e.pictureWidth;
-    const bool tallEnough = e.sprite.height >= height * 0.99f || e.sprite.height >= e.pictureHeight;
+    const float w = e.sprite.width * magnification_, h = e.sprite.height * magnification_;
+    const bool wideEnough = w >= width * 0.99f || e.sprite.width >= e.pictureWidth;
+    const bool tallEnough = h >= height * 0.99f || e.sprite.height >= e.pictureHeight;
     if (e.fixed || (wideEnough && tallEnough)) return &e.sprite;
   }
   if (!missing_.count(name)) {

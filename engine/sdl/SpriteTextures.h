@@ -19,9 +19,9 @@ namespace eng::sdl {
 
 // The sprites' textures. A sprite without one is decoded when first drawn: from its PNG bytes in
 // the sprite source, else from <folder>/<name>.png. The texture is the picture halved as long
-// as it stays at least as large as it is drawn and its longer side at least minSide, so a card
-// face drawn 150 px wide keeps a 250 px texture; a later, larger draw decodes it again, bigger.
-// Sprites given as pixels by code keep their full size.
+// as it stays at least as large as it is drawn (over the magnification allowed) and its longer
+// side at least minSide, so a card face drawn 150 px wide keeps a 250 px texture; a later,
+// larger draw decodes it again, bigger. Sprites given as pixels by code keep their full size.
 class SpriteTextures {
  public:
   // The PNG bytes of a sprite, or null; the bytes need to live only during the call.
@@ -48,6 +48,9 @@ class SpriteTextures {
 
   void setSource(Source source) { source_ = std::move(source); }
   void setMinSide(int pixels) { minSide_ = pixels; }
+  // How much larger than its texture a sprite may be drawn (1: never; filtered textures may be
+  // stretched a little rather than be twice the drawn size).
+  void setMagnification(float factor) { magnification_ = factor; }
   // Textures made from now on keep a copy of their pixels (for drawing without the renderer).
   void keepPixels(bool keep) { keepPixels_ = keep; }
   // The named sprites changed in the source: their textures are made again when next drawn.
@@ -82,6 +85,7 @@ class SpriteTextures {
   std::string folder_;
   Source source_;
   int minSide_ = 256;
+  float magnification_ = 1.0f;
   bool keepPixels_ = false;
   std::uint64_t generation_ = 0;
   std::unordered_map<std::string, Entry> entries_;
