@@ -1,6 +1,7 @@
 #include "shell/DataGameManager.h"
 
 #include "shell/GameConfig.h"
+#include "shell/PlayerOptions.h"
 #include "storage/IOManager.h"
 
 namespace VOK {
@@ -62,10 +63,8 @@ std::int32_t DataGameManager::GetHighScore(SPIDER::SPIType type) {
 
 namespace VOK {
 
-void DataGameManager::SetShowDealNumber(bool value) {
-  _io.Set(GameConfig::KEY_DEAL::KEY_SHOW_DEAL_NUMBER, value, true);
-}
+void DataGameManager::SetShowDealNumber(bool value) { PlayerOptions::Set(PlayerOption::DealNumber, value); }
 
-bool DataGameManager::GetShowDealNumber() { return _io.GetBool(GameConfig::KEY_DEAL::KEY_SHOW_DEAL_NUMBER, true); }
+bool DataGameManager::GetShowDealNumber() { return PlayerOptions::Get(PlayerOption::DealNumber); }
 
 }  // namespace VOK

@@ -75,6 +75,18 @@ class GameConfig {
     static constexpr char KEY_SHOW_DEAL_NUMBER[] = "KEY_SHOW_DEAL_NUMBER";
   };
 
+  // Settings switches of the options page (shell/PlayerOptions), each a stored bool.
+  class KEY_OPTIONS {
+   public:
+    // Whether Spider's header shows if the position can still be won (Klondike's key is
+    // KEY_GAME_PLAY_SOLITAIRE::KEY_SOL_WINNABILITY).
+    static constexpr char KEY_SPI_WINNABILITY[] = "KEY_SPI_WINNABILITY";
+    static constexpr char KEY_FOUR_COLOUR_DECK[] = "KEY_FOUR_COLOUR_DECK";
+    static constexpr char KEY_LARGE_INDICES[] = "KEY_LARGE_INDICES";
+    static constexpr char KEY_LEFT_HANDED[] = "KEY_LEFT_HANDED";
+    static constexpr char KEY_REDUCED_MOTION[] = "KEY_REDUCED_MOTION";
+  };
+
   class KEY_NOTIFICATION {
    public:
     static constexpr char KEY_SOL_STR_NAME[] = "Cardolia";

@@ -13,9 +13,16 @@ SettingPopupBase::SettingPopupBase(const nlohmann::json& params)
       _backGroundLandscapeSprite(params.value("landscapeSprites", std::vector<std::string>{})),
       _backgroundPath(params.value("background", std::string("Canvas/Background"))),
       _backGroundPaths(params.value("backgroundButtons", std::vector<std::string>{})),
-      _soundPaths(params.value("soundButtons", std::vector<std::string>{})),
-      _dealNumberPaths(params.value("dealNumberButtons",
-                                    std::vector<std::string>{"Window/Panel/DealNumberOff", "Window/Panel/DealNumberOn"})) {}
+      _soundPaths(params.value("soundButtons", std::vector<std::string>{})) {
+  const std::vector<std::string> names = params.value(
+      "options", std::vector<std::string>{"DealNumber", "FourColour", "LargeIndices", "LeftHanded", "ReducedMotion"});
+  for (const std::string& name : names) {
+    if (const std::optional<PlayerOption> option = PlayerOptions::FromName(name))
+      _optionList.push_back(*option);
+    else
+      eng::log("Settings: no option named " + name);
+  }
+}
 
 void SettingPopupBase::awake() {
   PopupBase::awake();
@@ -24,8 +31,28 @@ void SettingPopupBase::awake() {
     Bind(_backGroundPaths[i], [this, i] { ChangeBG(static_cast<int>(i)); });
   }
   for (std::size_t i = 0; i < _soundPaths.size(); ++i) Bind(_soundPaths[i], [this, i] { Sound(i == 1); });
-  for (eng::SceneObject* button : _dealNumberButton)
-    if (button->button()) button->button()->onClick.add([this] { DealNumber(); });
+  BuildOptions();
+}
+
+// The options page is optional: a popup without one has no options button either.
+void SettingPopupBase::BuildOptions() {
+  eng::SceneObject* page = object().find("Window/Panel/OptionsPage");
+  if (!page) return;
+  _options.Build(page, _optionList, [] { Click(); });
+  Bind("Window/Panel/Options", [this] { ShowOptions(true); });
+  Bind("Window/Panel/OptionsPage/Back", [this] { ShowOptions(false); });
+  Bind("Window/Panel/OptionsPage/Close", [this] { Show(false); });
+  _optionsChanged = PlayerOptions::Changed().add([this](PlayerOption, bool) { _options.MarkAll(); });
+}
+
+void SettingPopupBase::onDestroy() {
+  if (_optionsChanged) PlayerOptions::Changed().remove(_optionsChanged);
+  _optionsChanged = 0;
+}
+
+void SettingPopupBase::ShowOptions(bool shown) {
+  Click();
+  _options.Show(shown);
 }
 
 void SettingPopupBase::FindParts() {
@@ -35,20 +62,19 @@ void SettingPopupBase::FindParts() {
   for (const std::string& path : _backGroundPaths) _backGroundButton.push_back(Part(path));
   for (const std::string& path : _soundPaths) _soundButton.push_back(Part(path));
   if (_soundButton.size() != 2) eng::log("Settings: expected two sound buttons");
-  // The deal-number switch is optional: a popup without it has none.
-  for (const std::string& path : _dealNumberPaths)
-    if (eng::SceneObject* button = object().find(path)) _dealNumberButton.push_back(button);
-  if (_dealNumberButton.size() != 2) _dealNumberButton.clear();
 }
 
 void SettingPopupBase::start() {
   HidePanel(_popup);
   UpdateBackGround(WideResolution(), DataGameManager::Instance().GetBackGround());
   MarkSound();
-  MarkDealNumber();
 }
 
-void SettingPopupBase::Show(bool value) { ShowPanel(_popup, value); }
+// The popup always opens on its first page.
+void SettingPopupBase::Show(bool value) {
+  if (value) _options.Show(false);
+  ShowPanel(_popup, value);
+}
 
 void SettingPopupBase::ChangeBG(int index) {
   if (index < 0 || index >= static_cast<int>(_backGroundButton.size())) {
@@ -83,26 +109,6 @@ void SettingPopupBase::MarkSound() {
   const bool on = DataGameManager::Instance().GetSound();
   ButtonMark::Mark(_soundButton[1], on);
   ButtonMark::Mark(_soundButton[0], !on);
-}
-
-eng::Event<bool>& SettingPopupBase::DealNumberShown() {
-  static eng::Event<bool> event;
-  return event;
-}
-
-void SettingPopupBase::DealNumber() {
-  Click();
-  DataGameManager& data = DataGameManager::Instance();
-  data.SetShowDealNumber(!data.GetShowDealNumber());
-  MarkDealNumber();
-  DealNumberShown().raise(data.GetShowDealNumber());
-}
-
-void SettingPopupBase::MarkDealNumber() {
-  if (_dealNumberButton.size() != 2) return;
-  const bool on = DataGameManager::Instance().GetShowDealNumber();
-  ButtonMark::Mark(_dealNumberButton[1], on);
-  ButtonMark::Mark(_dealNumberButton[0], !on);
 }
 
 Resolution SettingPopupBase::WideResolution() const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "layout/Resolution.h"
+#include "shell/OptionsPage.h"
 #include "shell/PopupBase.h"
 
 namespace VOK {
@@ -12,8 +13,9 @@ namespace VOK {
 // Params: "background", the scene path of the screen's background image (default
 // "Canvas/Background"); "backgroundButtons" (one per background); "portraitSprites" and
 // "landscapeSprites" (the pictures, same indices); "soundButtons" ([0] sound off, [1] sound on);
-// "dealNumberButtons" ([0] off, [1] on; default "Window/Panel/DealNumberOff" and "...On" when the
-// popup has them), the switch of the deal number shown on the game boards.
+// "options", the switches of the options page in their order (PlayerOptions names; default the
+// deal number and the four comfort options), opened by "Window/Panel/Options" when the popup has
+// one; the page is "Window/Panel/OptionsPage" with its "Back" and "Close" buttons.
 class SettingPopupBase : public PopupBase {
  public:
   SettingPopupBase() : SettingPopupBase(nlohmann::json::object()) {}
@@ -24,9 +26,9 @@ class SettingPopupBase : public PopupBase {
   void ChangeBG(int index);
   // Every press toggles the stored sound setting; value is not used.
   void Sound(bool value);
-  // Every press toggles whether the boards show their deal number; the boards hear of it.
-  void DealNumber();
-  static eng::Event<bool>& DealNumberShown();
+  // Opens or leaves the options page (the popup stays open).
+  void ShowOptions(bool shown);
+  const OptionsPage& Options() const { return _options; }
   void UpdateBackGround(Resolution resolution, int index);
 
   std::size_t BackGroundCount() const { return _backGroundButton.size(); }
@@ -34,6 +36,7 @@ class SettingPopupBase : public PopupBase {
  protected:
   void awake() override;
   void start() override;
+  void onDestroy() override;
 
   eng::SceneObject* _popup = nullptr;
   eng::SceneObject* _backGroundUsing = nullptr;
@@ -41,17 +44,19 @@ class SettingPopupBase : public PopupBase {
   std::vector<std::string> _backGroundPortraitSprite;
   std::vector<std::string> _backGroundLandscapeSprite;
   std::vector<eng::SceneObject*> _soundButton;
-  std::vector<eng::SceneObject*> _dealNumberButton;
 
  private:
   // Landscape when the screen is at least as wide as tall: a square screen counts as landscape.
   Resolution WideResolution() const;
   void MarkSound();
-  void MarkDealNumber();
   void FindParts();
+  void BuildOptions();
 
   std::string _backgroundPath;
-  std::vector<std::string> _backGroundPaths, _soundPaths, _dealNumberPaths;
+  std::vector<std::string> _backGroundPaths, _soundPaths;
+  std::vector<PlayerOption> _optionList;
+  OptionsPage _options;
+  eng::Event<PlayerOption, bool>::HandlerId _optionsChanged = 0;
 };
 
 }  // namespace VOK

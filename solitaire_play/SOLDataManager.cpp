@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "shell/GameConfig.h"
 #include "shell/MainMenu.h"
+#include "shell/PlayerOptions.h"
 #include "solitaire_play/SOLDeckManager.h"
 #include "solitaire_play/SOLRuleSet.h"
 #include "storage/IOManager.h"
@@ -349,9 +350,9 @@ SOLCompletePosition SOLDataManager::GetCompletePosition(int index) const {
 
 bool SOLDataManager::GetGameSaved() { return _io.GetBool(Key::KEY_SOL_GAME_SAVED, false); }
 
-bool SOLDataManager::GetWinnability() { return _io.GetBool(Key::KEY_SOL_WINNABILITY, true); }
+bool SOLDataManager::GetWinnability() { return PlayerOptions::Get(PlayerOption::SolWinnability); }
 
-void SOLDataManager::SetWinnability(bool value) { _io.Set(Key::KEY_SOL_WINNABILITY, value, true); }
+void SOLDataManager::SetWinnability(bool value) { PlayerOptions::Set(PlayerOption::SolWinnability, value); }
 
 void SOLDataManager::SetGameSaved(bool isSave) { _io.Set(Key::KEY_SOL_GAME_SAVED, isSave, true); }
 

@@ -9,7 +9,7 @@
 #include "shell/DealNumberPopup.h"
 #include "shell/FlashPage.h"
 #include "shell/PopupManager.h"
-#include "shell/SettingPopupBase.h"
+#include "shell/PlayerOptions.h"
 #include "solitaire_play/SOLDataManager.h"
 #include "solitaire_play/SOLDeckManager.h"
 #include "solitaire_play/SOLGamePlayManager.h"
@@ -33,11 +33,9 @@ void SOLDealChoice::awake() {
 }
 
 // The settings switch shows or hides the board's deal number at once.
-void SOLDealChoice::onEnable() { SettingPopupBase::DealNumberShown().subscribe(this, &SOLDealChoice::_OnDealNumberShown); }
+void SOLDealChoice::onEnable() { PlayerOptions::Changed().subscribe(this, &SOLDealChoice::_OnOptionChanged); }
 
-void SOLDealChoice::onDisable() {
-  SettingPopupBase::DealNumberShown().unsubscribe(this, &SOLDealChoice::_OnDealNumberShown);
-}
+void SOLDealChoice::onDisable() { PlayerOptions::Changed().unsubscribe(this, &SOLDealChoice::_OnOptionChanged); }
 
 void SOLDealChoice::start() {
   if (_label) _label->setActive(false);

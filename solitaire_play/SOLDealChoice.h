@@ -6,6 +6,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "shell/PlayerOptions.h"
 #include "solitaire_play/SOLRules.h"
 
 namespace eng {
@@ -47,7 +48,9 @@ class SOLDealChoice : public eng::Component {
   static eng::Routine _RefreshAfterStart(SOLDealChoice* self);
   void _WrapWinBoard();
   void _ShowOnWinBoard(bool show);
-  void _OnDealNumberShown(bool) { Refresh(); }
+  void _OnOptionChanged(PlayerOption option, bool) {
+    if (option == PlayerOption::DealNumber) Refresh();
+  }
 
   std::string _labelPath, _winLabelPath;
   SOLGamePlayManager* _manager = nullptr;

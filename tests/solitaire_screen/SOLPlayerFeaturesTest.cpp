@@ -1,6 +1,7 @@
 #include "engine/headless/HeadlessDriver.h"
 #include "shell/DataGameManager.h"
 #include "shell/DealNumberPopup.h"
+#include "shell/PlayerOptions.h"
 #include "shell/StatisticsPopup.h"
 #include "solitaire/SOLDeck.h"
 #include "tests/solitaire_play/SOLPlayFixture.h"
@@ -24,6 +25,15 @@ class SOLPlayerFeaturesTest : public SOLFeatureTest {
     Settle(0.5);
     driver->tap(*Manager().object().find(std::string("SideMenu/") + entry));
     Settle(0.5);
+  }
+  // Opens the settings popup's options page (the popup already shown) and taps an option's toggle.
+  void TapOption(const std::string& option) {
+    eng::SceneObject* panel = Engine().find("MainCanvas/Solitaire/SOLPopups/SettingPopup/Window/Panel");
+    ASSERT_NE(panel, nullptr);
+    if (!panel->find("OptionsPage")->activeSelf()) driver->tap(*panel->find("Options"));
+    Settle(0.2);
+    driver->tap(*panel->find("OptionsPage/Rows/" + option + "/Toggle"));
+    Settle(0.2);
   }
   DealNumberPopup& Pad() const { return *Engine().findComponent<DealNumberPopup>(); }
   void TapDigits(const std::string& digits) {
@@ -218,18 +228,79 @@ TEST_F(SOLPlayerFeaturesTest, TheSettingsSwitchShowsAndHidesTheDealNumber) {
   Launch(SOLRules::OneCard, 4);
   ASSERT_EQ(Label(), "Deal 120000");
   MenuEntry("Settings");
-  eng::SceneObject* panel = Engine().find("MainCanvas/Solitaire/SOLPopups/SettingPopup/Window/Panel");
-  ASSERT_NE(panel, nullptr);
-  driver->tap(*panel->find("DealNumberOff"));
+  TapOption("DealNumber");
   EXPECT_FALSE(DataGameManager::Instance().GetShowDealNumber());
   EXPECT_EQ(Label(), "");
   Relaunch();  // a new screen reads the switch
   EXPECT_EQ(Label(), "");
   MenuEntry("Settings");
-  panel = Engine().find("MainCanvas/Solitaire/SOLPopups/SettingPopup/Window/Panel");
-  driver->tap(*panel->find("DealNumberOn"));
+  TapOption("DealNumber");
   EXPECT_TRUE(DataGameManager::Instance().GetShowDealNumber());
   EXPECT_EQ(Label(), "Deal 120000");
+}
+
+constexpr PlayerOption kKlondikeOptions[] = {PlayerOption::DealNumber,   PlayerOption::SolWinnability,
+                                             PlayerOption::FourColour,   PlayerOption::LargeIndices,
+                                             PlayerOption::LeftHanded,   PlayerOption::ReducedMotion};
+constexpr PlayerOption kAllOptions[] = {PlayerOption::DealNumber,   PlayerOption::SolWinnability, PlayerOption::SpiWinnability,
+                                        PlayerOption::FourColour,   PlayerOption::LargeIndices,   PlayerOption::LeftHanded,
+                                        PlayerOption::ReducedMotion};
+
+// The options page of Klondike's settings: its rows in order inside the page, and each toggle
+// flips its own stored switch only, shows it, and tells the screens.
+TEST_F(SOLPlayerFeaturesTest, EachOptionToggleStoresItsOwnSwitchAndShowsIt) {
+  for (PlayerOption option : kAllOptions) PlayerOptions::Set(option, PlayerOptions::Default(option));
+  Launch(SOLRules::OneCard, 0);
+  MenuEntry("Settings");
+  eng::SceneObject* panel = Engine().find("MainCanvas/Solitaire/SOLPopups/SettingPopup/Window/Panel");
+  ASSERT_NE(panel, nullptr);
+  eng::SceneObject* page = panel->find("OptionsPage");
+  EXPECT_FALSE(page->activeSelf());
+  driver->tap(*panel->find("Options"));
+  Settle(0.2);
+  ASSERT_TRUE(page->activeInHierarchy());
+
+  // World space has y up: each row lies below the one before and above the page's bottom.
+  const eng::Rect pageRect = page->worldRect();
+  float above = pageRect.y + pageRect.height;
+  for (PlayerOption option : kKlondikeOptions) {
+    const eng::SceneObject* row = page->find(std::string("Rows/") + PlayerOptions::Name(option));
+    ASSERT_TRUE(row->activeInHierarchy()) << PlayerOptions::Name(option);
+    const eng::Rect rect = row->worldRect();
+    EXPECT_LE(rect.y + rect.height, above) << PlayerOptions::Name(option) << " overlaps the row above";
+    EXPECT_GE(rect.y, pageRect.y) << PlayerOptions::Name(option) << " leaves the page";
+    above = rect.y;
+  }
+  EXPECT_FALSE(page->find("Rows/SpiWinnability")->activeSelf());
+
+  std::vector<std::pair<PlayerOption, bool>> heard;
+  const auto id = PlayerOptions::Changed().add([&](PlayerOption option, bool on) { heard.emplace_back(option, on); });
+  for (PlayerOption option : kKlondikeOptions) {
+    SCOPED_TRACE(PlayerOptions::Name(option));
+    std::vector<bool> before;
+    for (PlayerOption other : kAllOptions) before.push_back(PlayerOptions::Get(other));
+    heard.clear();
+    TapOption(PlayerOptions::Name(option));
+    const bool on = !PlayerOptions::Default(option);
+    for (std::size_t i = 0; i < std::size(kAllOptions); ++i)
+      EXPECT_EQ(PlayerOptions::Get(kAllOptions[i]), kAllOptions[i] == option ? on : bool(before[i]));
+    EXPECT_EQ(heard, (std::vector<std::pair<PlayerOption, bool>>{{option, on}}));
+    const eng::SceneObject* toggle = page->find(std::string("Rows/") + PlayerOptions::Name(option) + "/Toggle");
+    EXPECT_EQ(toggle->sprite(), on ? "button_round_green" : "button_round_grey");
+    EXPECT_EQ(toggle->find("Icon")->sprite(), on ? "icon_check" : "icon_close");
+    TapOption(PlayerOptions::Name(option));
+    EXPECT_EQ(PlayerOptions::Get(option), PlayerOptions::Default(option));
+  }
+  PlayerOptions::Changed().remove(id);
+
+  driver->tap(*page->find("Back"));
+  Settle(0.2);
+  EXPECT_FALSE(page->activeSelf());
+  driver->tap(*panel->find("Options"));
+  driver->tap(*page->find("Close"));
+  Settle(0.5);
+  MenuEntry("Settings");
+  EXPECT_FALSE(page->activeSelf()) << "the popup opens on its first page";
 }
 
 }  // namespace
