@@ -272,7 +272,24 @@ void SdlRenderer::quad(SDL_Texture* t, std::uint64_t generation, const Affine2& 
   if (!blit(t, generation, m, local, uv, tint)) geometry(t, m, local, uv, tint);
 }
 
+bool SdlRenderer::offScreen(const DrawCommand& command) const {
+  Vec2 corners[4];
+  command.worldCorners(corners);
+  Vec2 low = view_.worldToScreen(corners[0]), high = low;
+  for (const Vec2& corner : corners) {
+    const Vec2 p = view_.worldToScreen(corner);
+    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+  }
+  constexpr float kNone = 0.01f;  // of a pixel: edge-on or under a zero scale
+  return high.x - low.x < kNone || high.y - low.y < kNone || high.x <= 0.0f || high.y <= 0.0f ||
+         low.x >= static_cast<float>(view_.screenWidth()) || low.y >= static_cast<float>(view_.screenHeight());
+}
+
 void SdlRenderer::drawSprite(const DrawCommand& command) {
+  // Nothing of it shows (a closed popup under a zero scale, a card off the table): no picture
+  // is decoded or looked up for it.
+  if (offScreen(command)) return;
   const Affine2& m = command.transform;
   const Vec2 size = command.size;
   const float ppu = view_.pixelsPerWorldUnit();

@@ -83,6 +83,8 @@ class SdlRenderer : public Renderer {
   TTF_Font* openFont(int pixels, bool bold);
   SDL_Texture* textTexture(const DrawCommand& command, int pixels, int& width, int& height);
   void drawSprite(const DrawCommand& command);
+  // Whether a sprite's quad misses the screen or covers no area.
+  bool offScreen(const DrawCommand& command) const;
   // generation: of a sprite's texture (see SpriteTextures::Sprite), 0 for texts.
   void quad(SDL_Texture* texture, std::uint64_t generation, const Affine2& transform, Rect local, Rect uv, Color tint);
   bool blit(SDL_Texture* texture, std::uint64_t generation, const Affine2& transform, Rect local, Rect uv, Color tint);
