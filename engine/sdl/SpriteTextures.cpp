@@ -117,11 +117,21 @@ bool SpriteTextures::make(const std::string& name, Image picture, float width, f
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   entry.sprite = Sprite{t, picture.width, picture.height, ImageHalving::opaque(picture), ++generation_, nullptr};
-  if (keepPixels_) {
+  if (keepPixels_) entry.sprite.pixels = std::make_shared<std::vector<Image>>(1, std::move(picture));
+  if (auto it = entries_.find(name); it != entries_.end()) SDL_DestroyTexture(it->second.sprite.texture);
+  entries_[name] = entry;
+  missing_.erase(name);
+  return true;
+}
+
+const Image* SpriteTextures::Sprite::level(float width, float height) const {
+  if (!pixels || pixels->empty()) return nullptr;
+  if (!levelsMade) {
     // Halvings, and between each two a level of about 0.7 of the larger: a draw reads at most
-    // about two texels per pixel across, so fewer of them miss the cache.
-    std::vector<Image> levels;
-    levels.push_back(std::move(picture));
+    // about two texels per pixel across, so fewer of them miss the cache. Made for turned draws
+    // only, the first time one asks.
+    levelsMade = true;
+    std::vector<Image>& levels = *pixels;
     for (std::size_t full = 0; std::min(levels[full].width, levels[full].height) >= kSmallestLevel * 2;) {
       const Image& larger = levels[full];
       Image between = ImageShrinking::shrink(larger, static_cast<int>(std::lround(larger.width * kBetween)),
@@ -131,16 +141,7 @@ bool SpriteTextures::make(const std::string& name, Image picture, float width, f
       levels.push_back(std::move(half));
       full = levels.size() - 1;
     }
-    entry.sprite.pixels = std::make_shared<const std::vector<Image>>(std::move(levels));
   }
-  if (auto it = entries_.find(name); it != entries_.end()) SDL_DestroyTexture(it->second.sprite.texture);
-  entries_[name] = entry;
-  missing_.erase(name);
-  return true;
-}
-
-const Image* SpriteTextures::Sprite::level(float width, float height) const {
-  if (!pixels || pixels->empty()) return nullptr;
   const Image* chosen = &pixels->front();
   for (const Image& l : *pixels) {
     if (l.width < width || l.height < height) break;

@@ -33,12 +33,13 @@ class SpriteTextures {
     int height;
     bool opaque;  // every pixel has full alpha: drawn without blending when untinted
     std::uint64_t generation;  // tells apart every texture ever made, for copies of it
-    // When kept (see keepPixels): the texture's ARGB8888 pixels, then smaller levels (each
-    // halving, and one of about 0.7 between two), down to a few pixels, so a small draw reads a
-    // picture of about its own size.
-    std::shared_ptr<const std::vector<Image>> pixels;
+    // When kept (see keepPixels): the texture's ARGB8888 pixels, and once a level is first asked
+    // for, smaller levels after them (each halving, and one of about 0.7 between two), down to a
+    // few pixels, so a small draw reads a picture of about its own size.
+    mutable std::shared_ptr<std::vector<Image>> pixels;
     // The level at least as large as a draw of width x height pixels (the smallest such).
     const Image* level(float width, float height) const;
+    mutable bool levelsMade = false;
   };
 
   SpriteTextures(SDL_Renderer* renderer, std::string folder);

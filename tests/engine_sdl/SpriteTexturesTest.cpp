@@ -74,4 +74,27 @@ TEST_F(SpriteTexturesTest, ADrawBeyondTheStretchMakesTheTextureAgainLarger) {
   EXPECT_EQ(larger->width, 250);
 }
 
+TEST_F(SpriteTexturesTest, AKeptPictureGivesTheSmallestLevelAtLeastAsLargeAsTheDraw) {
+  eng::sdl::SpriteTextures textures(renderer_, folder_.string());
+  textures.keepPixels(true);
+  textures.setMinSide(160);
+  const auto* sprite = textures.get("card", 250, 350);
+  ASSERT_NE(sprite, nullptr);
+  ASSERT_EQ(sprite->width, 250);
+  struct Case {
+    float width, height;
+    int levelWidth;
+  };
+  // Levels: 250 x 350, then 177 x 247 between, 125 x 175, 88 x 124 between, 63 x 88, ...
+  const std::vector<Case> cases = {{300, 420, 250}, {250, 350, 250}, {178, 247, 250}, {177, 247, 177},
+                                   {126, 100, 177}, {125, 175, 125}, {100, 124, 125}, {88, 124, 88},
+                                   {60, 80, 63},    {0, 0, 8}};
+  for (const Case& c : cases) {
+    const eng::Image* level = sprite->level(c.width, c.height);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->width, c.levelWidth) << c.width << " x " << c.height;
+    EXPECT_TRUE(level->valid());
+  }
+}
+
 }  // namespace
