@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -29,14 +31,45 @@ AppSession::AppSession(const std::filesystem::path& workFolder, int width, int h
 
 std::string AppSession::builtDataFolder() { return std::string(CARDOLIA_BINARY_DIR) + "/app/data"; }
 
+namespace {
+
+// The folders handed to the running test: removed when it passes, kept to look into when it fails.
+class TestFolders : public ::testing::EmptyTestEventListener {
+ public:
+  static TestFolders& Instance() {
+    static TestFolders* folders = [] {
+      auto* listener = new TestFolders;
+      ::testing::UnitTest::GetInstance()->listeners().Append(listener);  // gtest owns it
+      return listener;
+    }();
+    return *folders;
+  }
+  void add(const std::filesystem::path& folder) { folders_.push_back(folder); }
+  void OnTestEnd(const ::testing::TestInfo& info) override {
+    std::error_code ignored;
+    if (info.result() && info.result()->Passed())
+      for (const auto& folder : folders_) std::filesystem::remove_all(folder, ignored);
+    folders_.clear();
+  }
+
+ private:
+  std::vector<std::filesystem::path> folders_;
+};
+
+}  // namespace
+
 std::filesystem::path AppSession::testFolder(const std::string& name) {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string id = std::string(test->test_suite_name()) + "_" + test->name() + "_" + name;
   for (char& c : id) {
     if (c == '/') c = '_';
   }
+  // The temporary folder is shared by every test run on the machine (other build trees, other
+  // presets): the process id keeps a run from clearing or writing another run's folder.
+  id += "_" + std::to_string(::getpid());
   const auto folder = std::filesystem::temp_directory_path() / "cardolia_e2e" / id;
   std::filesystem::remove_all(folder);
+  TestFolders::Instance().add(folder);
   return folder;
 }
 

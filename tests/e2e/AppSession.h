@@ -29,7 +29,8 @@ class AppSession {
   std::filesystem::path writableFolder() const { return work_ / "user"; }
 
   static std::string builtDataFolder();
-  // An empty folder for the current test, named after it and name.
+  // An empty folder for the current test, named after it, name and this process; removed
+  // when the test passes.
   static std::filesystem::path testFolder(const std::string& name);
   static const nlohmann::json* findObject(const nlohmann::json& state, const std::string& path);
 

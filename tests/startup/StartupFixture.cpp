@@ -1,5 +1,7 @@
 #include "tests/startup/StartupFixture.h"
 
+#include <unistd.h>
+
 #include "app/launch/ControllerCatalogue.h"
 #include "engine/content/ArchiveWriter.h"
 #include "engine/content/AssetStore.h"
@@ -47,7 +49,9 @@ void StartupFixture::SetUp() {
   for (char& c : name) {
     if (c == '/') c = '_';
   }
-  root_ = fs::temp_directory_path() / name;
+  // The temporary folder is shared by every test run on the machine: the process id keeps
+  // runs of other build trees from clearing this one's folder.
+  root_ = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
   fs::remove_all(root_);
   fs::create_directories(dataFolder());
   eng::Platform::setFiles(std::make_shared<eng::LocalFileSystem>(dataFolder(), writableFolder()));
