@@ -1,6 +1,7 @@
 #include "solitaire/SOLDeck.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <limits>
 
@@ -70,6 +71,31 @@ bool SOLDeck::ResetFromClearString(const std::string& strDeck, const std::string
     return false;
   }
   _GenCardForPile(_initCardsList);
+  return true;
+}
+
+bool SOLDeck::ResetFromPiles(const std::array<std::vector<Card>, kPileCount>& piles,
+                             const std::function<bool(const Card&)>& faceUp, SOLDrawType drawType,
+                             const std::vector<std::uint8_t>& actions) {
+  _drawType = drawType;
+  _Reset();
+  std::uint64_t seen = 0;
+  for (const auto& pile : piles)
+    for (const Card& card : pile) {
+      if (!Card::ValidIndex(card.Index()) || (seen & card.Mask()) != 0) return false;
+      seen |= card.Mask();
+    }
+  if (std::popcount(seen) != CORE::kDeckSize) return false;
+  for (const std::uint8_t action : actions)
+    if (action >= SOLUtils::kActionCount) return false;
+  for (int p = 0; p < kPileCount; ++p) {
+    const auto name = static_cast<SOLPileName>(p);
+    _Pile(name) = piles[static_cast<std::size_t>(p)];
+    for (const Card& card : _Pile(name))
+      _State(card) = IsFoundation(name) || (IsTableau(name) && faceUp(card)) ? SOLCardState::Up : SOLCardState::Down;
+  }
+  _RestateTalon(0);
+  for (const std::uint8_t action : actions) _listKnownAction.push_back(SOLUtils::GetAction(action));
   return true;
 }
 

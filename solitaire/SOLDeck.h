@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,13 @@ class SOLDeck {
   // which leaves the piles empty.
   bool ResetFromClearString(const std::string& strDeck, const std::string& strAction, SOLDrawType drawType);
   void _GenCardForPile(const std::vector<CORE::Card>& cards);
+  // Any board: every pile bottom first (the stock's top is the next card turned), which cards lie
+  // face up in the tableau (foundations are face up, the talon's states follow from its order),
+  // and the steps to replay from it. False, with the piles left empty, when a card is missing,
+  // repeated or not a card, or a step is no action of the table.
+  bool ResetFromPiles(const std::array<std::vector<CORE::Card>, kPileCount>& piles,
+                      const std::function<bool(const CORE::Card&)>& faceUp, SOLDrawType drawType,
+                      const std::vector<std::uint8_t>& actions);
 
   // The cards the move would carry, empty when it is not allowed. Stock moves list the cards
   // in the order they land on the talon (or, recycling, on the stock).

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/routine/Wait.h"
+#include "shell/PopupManager.h"
 #include "shell/ReplayBar.h"
 #include "solitaire/SOLDeck.h"
 #include "solitaire_play/SOLDataManager.h"
@@ -12,8 +13,10 @@
 #include "solitaire_play/SOLGameLogic.h"
 #include "solitaire_play/SOLGamePlayManager.h"
 #include "solitaire_play/SOLHint.h"
+#include "solitaire_play/SOLRuleSet.h"
 #include "solitaire_play/SOLStopRoutines.h"
 #include "engine/platform/SaveScope.h"
+#include "play/LinePlayer.h"
 
 namespace VOK::SOLITAIRE {
 
@@ -67,28 +70,53 @@ eng::Routine SOLAutoPlay::_AutoPlay(SOLAutoPlay* self) {
   // it may still be dealing: the first step waits for the last card (the deal then marks the game
   // saved).
   co_await eng::waitUntil([] { return SOLDataManager::Instance().GetGameSaved(); });
-  if (!bar) self->engine().time().setTimeScale(kReplayTimeScale);
   const int steps = SOLDeckManager::Instance().GetStep();
   if (steps == 0) {
     eng::log("SOLAutoPlay: the deal in play has no stored solution; the next start plays normally");
     SOLDataManager::Instance().SetAutoPlay(false);
   }
-  for (int i = 0; i < steps; ++i) {
-    if (bar) {
-      while (!bar->MayPlayNext()) co_await eng::nextFrame();
-      bar->BeginStep();
-    }
-    ++self->_stepsPlayed;
-    if (!self->PlayStep(i)) break;  // the rest of the solution would not fit the board
-    self->_LockButtons();
-    co_await eng::waitSeconds(kStepSeconds);
-    // A step played while paused runs on until what it set going (flips, draw orders) is done.
-    if (bar && bar->Control().IsPaused()) co_await eng::waitSeconds(kStepSeconds);
-  }
-  if (bar) bar->EndReplay();
+  co_await PLAY::PlayLine(&self->engine(), bar, self->_Steps(steps), kStepSeconds, kReplayTimeScale);
   self->_autoPlay = {};
   manager.CheckWin();
   manager.SetBoardLocked(false);
+}
+
+bool SOLAutoPlay::SolveFromHere(const std::vector<std::uint8_t>& line) {
+  SOLGamePlayManager& manager = _Manager();
+  SOLDeckUIManager* deckUI = manager.GetDeckUIManager();
+  if (line.empty() || !deckUI || IsRunning() || manager.IsAutoPlay() || manager.IsWin() || manager.IsBoardLocked() ||
+      !manager.GetCardMoving().empty())
+    return false;
+  SOLDeckManager& deck = SOLDeckManager::Instance();
+  if (!deck.TakeLineFromHere(deckUI->GetCardCount(), line)) return false;
+  const eng::SaveScope save;
+  SOLDataManager& data = SOLDataManager::Instance();
+  data.Statistics().GameClosedWithoutResult(kKlondikeRuleSets);  // a solved game is no win and no loss
+  data.SetAutoPlay(true);  // killed before the end, the next start replays the stored solution
+  if (PopupManager* popups = PopupManager::Instance()) popups->CloseAllPopupShowing();
+  manager.ReplayFromHere();
+  stopRoutine(_autoPlay);
+  _autoPlay = startRoutine(_PlayFromHere(this, static_cast<int>(line.size())));
+  return true;
+}
+
+eng::Routine SOLAutoPlay::_PlayFromHere(SOLAutoPlay* self, int steps) {
+  SOLGamePlayManager& manager = self->_Manager();
+  manager.SetBoardLocked(true);
+  self->_LockButtons();
+  co_await PLAY::PlayLine(&self->engine(), self->_replayBar, self->_Steps(steps), kStepSeconds, kReplayTimeScale);
+  self->_autoPlay = {};
+  manager.CheckWin();
+  manager.SetBoardLocked(false);
+}
+
+PLAY::LineSteps SOLAutoPlay::_Steps(int count) {
+  return {count,
+          [this](int i) {
+            ++_stepsPlayed;
+            return PlayStep(i);
+          },
+          [this] { _LockButtons(); }};
 }
 
 bool SOLAutoPlay::PlayStep(int i) {

@@ -1,10 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "core/Card.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "play/LinePlayer.h"
 #include "solitaire_play/SOLColumnStay.h"
 
 namespace VOK {
@@ -25,6 +27,11 @@ class SOLAutoPlay : public eng::Component {
   static constexpr double kStepSeconds = 0.5;
 
   static eng::Routine _AutoPlay(SOLAutoPlay* self);
+  // "Solve from here": plays a winning line (action indices) from the position on the board, at
+  // the replay's speed and under its rules, to the win. The game ends without a result in the
+  // statistics, and a restart before the end replays the deal's stored solution from its start.
+  // False (nothing changes) while the board is busy or the line does not fit it.
+  bool SolveFromHere(const std::vector<std::uint8_t>& line);
   // Plays known step i of the rules board on the screen through the replay's input handler.
   // False (logged) when the board refuses step i of the stored solution.
   bool PlayStep(int i);
@@ -42,7 +49,9 @@ class SOLAutoPlay : public eng::Component {
  private:
   SOLGamePlayManager& _Manager() const { return *_SOLGamePlayManager; }
   void _StartAutoPlay();
+  static eng::Routine _PlayFromHere(SOLAutoPlay* self, int steps);
   void _LockButtons();
+  PLAY::LineSteps _Steps(int count);
   eng::SceneObject* _LeadOfColumnMove(SOLColumnStay column, const std::vector<CORE::Card>& carried) const;
 
   SOLGamePlayManager* _SOLGamePlayManager = nullptr;

@@ -61,6 +61,23 @@ PLAY::Verdict JudgePosition(const KlondikePosition& position, const std::atomic<
   }
 }
 
+PLAY::Winnable JudgeWithin(const KlondikePosition& position, std::int64_t expansions) {
+  dealgen::KlondikeLimits quick;
+  quick.expansions = expansions / 4;
+  quick.wholeRunsOnly = true;
+  if (dealgen::solveKlondikePosition(position, quick).verdict == dealgen::KlondikeVerdict::Solved) return PLAY::Winnable::Yes;
+  dealgen::KlondikeLimits full;
+  full.expansions = expansions - quick.expansions;
+  switch (dealgen::solveKlondikePosition(position, full).verdict) {
+    case dealgen::KlondikeVerdict::Solved:
+      return PLAY::Winnable::Yes;
+    case dealgen::KlondikeVerdict::Lost:
+      return PLAY::Winnable::Lost;
+    default:
+      return PLAY::Winnable::Unknown;
+  }
+}
+
 std::uint64_t PositionFingerprint(const KlondikePosition& p) {
   std::uint64_t h = static_cast<std::uint64_t>(p.draw);
   auto mix = [&h](std::uint64_t v) { h = dealgen::splitMix(h ^ v); };

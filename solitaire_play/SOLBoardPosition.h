@@ -24,6 +24,10 @@ std::optional<dealgen::KlondikePosition> ReadBoardPosition(const SOLDeckManager&
 // finds none, with every move of the game, since only that search proves a loss.
 PLAY::Verdict JudgePosition(const dealgen::KlondikePosition& position, const std::atomic<bool>& cancel);
 
+// The same question within a budget of search expansions, on the calling thread: a quarter of it
+// for a whole-run line, the rest for every move of the game (which alone proves a loss).
+PLAY::Winnable JudgeWithin(const dealgen::KlondikePosition& position, std::int64_t expansions);
+
 // A 64-bit digest of a position: equal positions give equal digests.
 std::uint64_t PositionFingerprint(const dealgen::KlondikePosition& position);
 

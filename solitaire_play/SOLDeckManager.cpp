@@ -243,6 +243,32 @@ void SOLDeckManager::_CopyBoard() {
 
 bool SOLDeckManager::DoAction(int step, SOLPileName& a, SOLPileName& b) { return _SOLDeck.DoAction(step, a, b); }
 
+std::optional<SOLDeck> SOLDeckManager::BoardOnScreen(int turned, const std::vector<std::uint8_t>& line) const {
+  if (turned < 0 || turned > static_cast<int>(_ListCardInDeck.size())) return std::nullopt;
+  std::array<std::vector<CORE::Card>, kPileCount> piles;
+  for (int t = 0; t < kTableauCount; ++t) piles[static_cast<std::size_t>(t)] = _ListCardPlaying[static_cast<std::size_t>(t)];
+  for (int f = 0; f < kFoundationCount; ++f)
+    piles[static_cast<std::size_t>(SOLPileName::Foundation1) + static_cast<std::size_t>(f)] =
+        _ListCardCompleted[static_cast<std::size_t>(f)];
+  const auto split = _ListCardInDeck.begin() + turned;
+  piles[static_cast<std::size_t>(SOLPileName::Talon)].assign(_ListCardInDeck.begin(), split);
+  piles[static_cast<std::size_t>(SOLPileName::Stock)].assign(std::make_reverse_iterator(_ListCardInDeck.end()),
+                                                             std::make_reverse_iterator(split));
+  SOLDataManager& data = _data ? *_data : SOLDataManager::Instance();
+  SOLDeck board;
+  if (!board.ResetFromPiles(piles, [&data](const CORE::Card& card) { return data.GetCardFlip(card); },
+                            DrawTypeOf(data.RulesPlaying()), line))
+    return std::nullopt;
+  return board;
+}
+
+bool SOLDeckManager::TakeLineFromHere(int turned, const std::vector<std::uint8_t>& line) {
+  std::optional<SOLDeck> board = BoardOnScreen(turned, line);
+  _SOLDeck = board ? std::move(*board) : SOLDeck();
+  if (!board) eng::log("SOLDeckManager: the board on screen and its line are no position to play from");
+  return board.has_value();
+}
+
 // ---- reading the board
 
 const std::vector<CORE::Card>& SOLDeckManager::GetListCardPlaying(SOLColumnStay column) const {

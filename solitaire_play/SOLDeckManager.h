@@ -58,6 +58,14 @@ class SOLDeckManager {
   // False (both piles the stock) when the rules board refuses the step.
   bool DoAction(int step, SOLPileName& a, SOLPileName& b);
 
+  // The rules board takes the position on screen (the first `turned` cards of the deck area are
+  // the talon), with `line` (action indices) as its known steps, so that the solution replay plays
+  // the line from here. False (logged, the rules board then empty) when the board refuses it.
+  bool TakeLineFromHere(int turned, const std::vector<std::uint8_t>& line);
+  // The rules board of the position on screen with `line` as its known steps; none when the
+  // lists hold no board or the line a step that is no action.
+  std::optional<SOLDeck> BoardOnScreen(int turned, const std::vector<std::uint8_t>& line = {}) const;
+
   // The library deals of a rule, in library order, and the solution of a deal ("" when unknown).
   const std::vector<std::string>& GetLibraryDeals(SOLRules rules) const;
   std::string GetLibrarySolution(SOLRules rules, const std::string& deal) const;

@@ -167,6 +167,9 @@ class SOLGamePlayManager : public eng::Component {
   void ChangeResolution(bool value);
   bool IsWin() const { return _isWin; }
   bool IsAutoPlay() const { return _autoPlay; }
+  // The game in play goes on under the replay's rules (score "N/A", no undo, hint or statistics):
+  // the solver is about to play its line from the position on the board.
+  void ReplayFromHere();
   bool IsBoardLocked() const;
   void SetBoardLocked(bool locked);
   Resolution GetCurrentResolution() const { return _currentResolution; }

@@ -251,6 +251,15 @@ eng::Routine SOLGamePlayManager::_StartGame(SOLGamePlayManager* self) {
   if (self->_autoPlay && self->Hooks.AutoPlay) self->Hooks.AutoPlay();
 }
 
+void SOLGamePlayManager::ReplayFromHere() {
+  _autoPlay = true;
+  SOLDataManager::Instance().SetReplaying(true);
+  if (Hooks.StopAutoHint) Hooks.StopAutoHint();
+  ResetHint();
+  UpdateScore();
+  UpdateUndoButton();
+}
+
 bool SOLGamePlayManager::IsBoardLocked() const { return _LockScreen && _LockScreen->activeSelf(); }
 
 // A new deal is the player's own game, also when pressed during a solution replay.

@@ -4,13 +4,18 @@
 #include "engine/platform/Log.h"
 #include "engine/routine/Wait.h"
 #include "shell/ButtonMark.h"
+#include "play/HintRule.h"
+#include "solitaire/SOLUtils.h"
+#include "solitaire_play/SOLBoardPosition.h"
 #include "solitaire_play/SOLDataManager.h"
+#include "solver/klondike/KlondikeDeckPosition.h"
 #include "solitaire_play/SOLDeckManager.h"
 #include "solitaire_play/SOLDeckUIManager.h"
 #include "solitaire_play/SOLGameLogic.h"
 #include "solitaire_play/SOLGamePlayManager.h"
 #include "solitaire_play/SOLSound.h"
 #include "solitaire_play/SOLStopRoutines.h"
+#include "solitaire_play/SOLWinnability.h"
 
 namespace VOK::SOLITAIRE {
 
@@ -73,16 +78,101 @@ eng::SceneObject* SOLHint::Hint(bool) {
   SOLGamePlayManager& manager = _Manager();
   manager.ResetHint();
   manager.ResetHinting();
+  _lastFromLine = false;
   if (manager.Hooks.PaneBotRestart) manager.Hooks.PaneBotRestart();
   // The board plays by itself (dealing, replay, auto-complete): nothing to point out.
   if (manager.IsBoardLocked() || manager.IsWin()) return nullptr;
   eng::SceneObject* found = _FoundationMove();
   if (!found) found = _ColumnMove();
-  if (!found) return _StockMove();
+  if (!found) {
+    SOLDeckUIManager* deckUI = manager.GetDeckUIManager();
+    eng::SceneObject* deck = deckUI ? deckUI->GetObjectCanPlay() : nullptr;
+    if (!deck) return _StockMove();
+    found = _Choose(deck);
+  } else {
+    found = _Choose(found);
+  }
+  if (_InDeckArea(found)) {
+    _PointAtDeck(found);
+    return found;
+  }
   PlayEffect(Sound::Hint);
   manager.SetObjectHinting(found);
   _Show();
   return found;
+}
+
+// ---- the winning line
+
+eng::SceneObject* SOLHint::_Choose(eng::SceneObject* heuristic) {
+  const SOLWinnability* judge = object().getComponent<SOLWinnability>();
+  const std::vector<std::uint8_t>* line = judge ? judge->WinningLine() : nullptr;
+  eng::SceneObject* lead = line ? _LeadOf(line->front()) : nullptr;
+  const bool takes = PLAY::HintTakesLine(lead != nullptr, lead == heuristic, [this, heuristic] {
+    return _LosesEveryWay(heuristic) ? PLAY::Winnable::Lost : PLAY::Winnable::Unknown;
+  });
+  if (!takes) return heuristic;
+  _lastFromLine = true;
+  ++_lineHints;
+  return lead;
+}
+
+// Every move the chosen card (or the stock press) allows leads to a position proven lost.
+bool SOLHint::_LosesEveryWay(const eng::SceneObject* obj) const {
+  const SOLGamePlayManager& manager = _Manager();
+  SOLDeckUIManager* deckUI = manager.GetDeckUIManager();
+  if (!deckUI) return false;
+  const std::optional<SOLDeck> board = SOLDeckManager::Instance().BoardOnScreen(deckUI->GetCardCount());
+  if (!board) return false;
+  const std::optional<CORE::Card> card = manager.CardOf(obj);
+  SOLPileName from = SOLPileName::Stock;
+  if (obj == deckUI->GetCardEnable()) from = SOLPileName::Talon;
+  else if (const auto column = manager.DictObjectInPlaying.find(obj); card && column != manager.DictObjectInPlaying.end())
+    from = static_cast<SOLPileName>(column->second);
+  int moves = 0;
+  for (int a = 0; a < SOLUtils::kActionCount; ++a) {
+    const auto [f, t] = SOLUtils::GetAction(a);
+    if (f != from || !board->CanMoveAction(a)) continue;
+    if (IsTableau(from) && board->CanMove(f, t).front() != *card) continue;
+    SOLDeck after = *board;
+    after.Move(f, t);
+    const std::optional<dealgen::KlondikePosition> position = dealgen::readKlondikePosition(after);
+    if (!position || JudgeWithin(*position, kLineCheckBudget) != PLAY::Winnable::Lost) return false;
+    ++moves;
+  }
+  return moves > 0;
+}
+
+// The object a player would touch to make the move: the stock, the talon's top card, or the card
+// that leads the cards moved.
+eng::SceneObject* SOLHint::_LeadOf(std::uint8_t action) const {
+  const SOLGamePlayManager& manager = _Manager();
+  SOLDeckUIManager* deckUI = manager.GetDeckUIManager();
+  if (!deckUI) return nullptr;
+  const auto [from, to] = SOLUtils::GetAction(action);
+  if (from == SOLPileName::Stock)
+    return deckUI->GetDeckButton() && deckUI->GetDeckButton()->activeSelf() ? deckUI->GetDeckButton() : deckUI->GetBoardCardDeck();
+  if (from == SOLPileName::Talon) return deckUI->GetCardEnable();
+  if (IsFoundation(from)) return manager.GetLastObjectInComplete(SOLDeckManager::Instance().GetPileToComplete(from));
+  const std::optional<SOLDeck> board = SOLDeckManager::Instance().BoardOnScreen(deckUI->GetCardCount());
+  const std::vector<CORE::Card> carried = board ? board->CanMove(from, to) : std::vector<CORE::Card>{};
+  if (carried.empty()) return nullptr;
+  const auto it = manager.DictCardToObject.find(carried.front().Index());
+  return it == manager.DictCardToObject.end() ? nullptr : it->second;
+}
+
+bool SOLHint::_InDeckArea(const eng::SceneObject* obj) const {
+  const SOLDeckUIManager* deckUI = _Manager().GetDeckUIManager();
+  return deckUI && obj && (obj == deckUI->GetCardEnable() || obj == deckUI->GetDeckButton() || obj == deckUI->GetBoardCardDeck());
+}
+
+void SOLHint::_PointAtDeck(eng::SceneObject* obj) {
+  SOLGamePlayManager& manager = _Manager();
+  PlayEffect(Sound::Hint);
+  manager.ResetHinting();
+  manager.SetObjectHinting(obj);
+  if (obj != manager.GetDeckUIManager()->GetBoardCardDeck()) _Enlarge(*obj);
+  manager.ShowLight(obj, true);
 }
 
 // The last column in column order whose top card a foundation slot takes.
@@ -136,11 +226,7 @@ eng::SceneObject* SOLHint::_StockMove() {
   SOLDeckUIManager* deckUI = manager.GetDeckUIManager();
   eng::SceneObject* obj = deckUI ? deckUI->GetObjectCanPlay() : nullptr;
   if (obj) {
-    PlayEffect(Sound::Hint);
-    manager.ResetHinting();
-    manager.SetObjectHinting(obj);
-    if (obj != deckUI->GetBoardCardDeck()) _Enlarge(*obj);
-    manager.ShowLight(obj, true);
+    _PointAtDeck(obj);
     return obj;
   }
   if (!SOLDataManager::Instance().HavePopupOpening) {

@@ -43,6 +43,10 @@ void SOLMenu::BindEntries() {
   _BindEntry("solution", "SideMenu/Solution", [this] {
     if (auto* message = engine().findComponent<SOLOutOfMove>()) message->DoExampleSolution();
   });
+  _BindEntry("solveHere", "SideMenu/SolveHere", [this] {
+    SOLGamePlayManager* manager = FindPlayManager(engine(), "SOLMenu");
+    if (manager && manager->Hooks.SolveFromHere) manager->Hooks.SolveFromHere();
+  });
   _BindEntry("home", "SideMenu/Home", [this] {
     if (auto* exit = engine().findComponent<SOLExit>()) exit->Show(true);
   });

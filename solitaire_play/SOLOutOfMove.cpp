@@ -35,6 +35,8 @@ void SOLOutOfMove::awake() {
   _message = _Find("message", "Window/Panel/Message");
   _highScore1Draw = _Find("highScore1Draw", "Window/Panel/HighScore1");
   _highScore3Draw = _Find("highScore3Draw", "Window/Panel/HighScore3");
+  _solution = _Find("solution", "SolutionWindow/Panel/Solution");
+  _solveHere = _Find("solveHere", "SolutionWindow/Panel/SolveHere");
   _highScore1DrawSolution = _Find("highScore1DrawSolution", "SolutionWindow/Panel/HighScore1");
   _highScore3DrawSolution = _Find("highScore3DrawSolution", "SolutionWindow/Panel/HighScore3");
   // The board's root object, with the play controller, is built before this popup.
@@ -54,6 +56,7 @@ void SOLOutOfMove::_BindButtons() {
   Bind(_Path("solutionDraw1", "SolutionWindow/Panel/Draw1"), [this] { ChooseRules(0); });
   Bind(_Path("solutionDraw3", "SolutionWindow/Panel/Draw3"), [this] { ChooseRules(1); });
   Bind(_Path("solution", "SolutionWindow/Panel/Solution"), [this] { DoExampleSolution(); });
+  Bind(_Path("solveHere", "SolutionWindow/Panel/SolveHere"), [this] { SolveFromHere(); });
   Bind(_Path("closeSolution", "SolutionWindow/Panel/Close"), [this] { Show(false); });
 }
 
@@ -138,10 +141,30 @@ void SOLOutOfMove::ShowSolution(bool isShow) {
   }
   if (_scoreText) _scoreText->setActive(false);
   _SetHighScores(_highScore1DrawSolution, _highScore3DrawSolution);
+  _PlaceSolutionButtons();
   if (_solutionShown) return;
   if (eng::SceneObject* panel = _boardSolution ? _boardSolution->find("Panel") : nullptr) panel->setLocalScale(1.0f);
   PopupBase::Show(_solutionAnimator, true);
   _solutionShown = true;
+}
+
+bool SOLOutOfMove::OffersSolveFromHere() const {
+  return _SOLGamePlayManager && _SOLGamePlayManager->Hooks.CanSolveFromHere && _SOLGamePlayManager->Hooks.CanSolveFromHere();
+}
+
+// The two ways to watch a solution side by side when the board can be solved from here; the
+// stored solution alone otherwise.
+void SOLOutOfMove::_PlaceSolutionButtons() {
+  const bool here = OffersSolveFromHere();
+  if (_solveHere) _solveHere->setActive(here);
+  if (_solution && _solveHere)
+    _solution->setLocalPosition({here ? -_solveHere->localPosition().x : 0.0f, _solution->localPosition().y});
+}
+
+void SOLOutOfMove::SolveFromHere() {
+  PlayEffect(Sound::ButtonClick);
+  if (!OffersSolveFromHere() || !_SOLGamePlayManager->Hooks.SolveFromHere) return;
+  _SOLGamePlayManager->Hooks.SolveFromHere();
 }
 
 void SOLOutOfMove::_ShowBoard(const std::string& title, bool withScore) {

@@ -21,7 +21,7 @@ class SOLGamePlayManager;
 // Params (paths below the popup's object, besides PopupBase's "animator", "panel", "close"):
 // "boardSolution" (default "SolutionWindow"), "title", "score", "highScore1Draw",
 // "highScore3Draw", "highScore1DrawSolution", "highScore3DrawSolution" (texts), "draw1", "draw3",
-// "solutionDraw1", "solutionDraw3", "solution", "closeSolution" (buttons).
+// "solutionDraw1", "solutionDraw3", "solution", "solveHere", "closeSolution" (buttons).
 class SOLOutOfMove : public PopupBase {
  public:
   SOLOutOfMove() : SOLOutOfMove(nlohmann::json::object()) {}
@@ -37,6 +37,9 @@ class SOLOutOfMove : public PopupBase {
   void ChooseRules(int indexRules);
   // Replays the stored solution of the deal in play from its start, on a fresh screen.
   void DoExampleSolution();
+  // Plays the known winning line from the position on the board (offered only when there is one).
+  void SolveFromHere();
+  bool OffersSolveFromHere() const;
 
   bool IsBoardShown() const { return _boardShown; }
   bool IsSolutionShown() const { return _solutionShown; }
@@ -57,10 +60,13 @@ class SOLOutOfMove : public PopupBase {
   void _SetHighScores(eng::SceneObject* oneDraw, eng::SceneObject* threeDraw);
   static void _SetText(eng::SceneObject* text, const std::string& value);
   void _ReloadScreen();
+  void _PlaceSolutionButtons();
 
   nlohmann::json _params;
   eng::SceneObject* _Board = nullptr;
   eng::SceneObject* _boardSolution = nullptr;
+  eng::SceneObject* _solution = nullptr;
+  eng::SceneObject* _solveHere = nullptr;
   PopupAnimator* _solutionAnimator = nullptr;
   eng::SceneObject* _TextInTop = nullptr;
   eng::SceneObject* _scoreText = nullptr;

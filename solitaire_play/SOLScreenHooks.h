@@ -26,6 +26,9 @@ struct SOLScreenHooks {
   std::function<void(const std::string& title, int score)> ShowWin;
   // Solution replay: start replaying the deal's stored solution (the board is dealt by then).
   std::function<void()> AutoPlay;
+  // "Solve from here": whether a winning line of the board is known, and playing it.
+  std::function<bool()> CanSolveFromHere;
+  std::function<void()> SolveFromHere;
   // Win celebration: start it with the final score; skip it and re-scale it on a size change.
   std::function<void(SOLEffect effect, int score)> StartWinEffect;
   std::function<void()> SkipWinEffect;

@@ -3,6 +3,7 @@
 #include "engine/scene/ControllerRegistry.h"
 #include "solitaire_play/SOLAutoDone.h"
 #include "solitaire_play/SOLWinnability.h"
+#include "play/RewindOffer.h"
 #include "solitaire_play/SOLAutoPlay.h"
 #include "solitaire_play/SOLDealCard.h"
 #include "solitaire_play/SOLDealChoice.h"
@@ -41,6 +42,7 @@ void SOLScreenRegistry::Register(eng::ControllerRegistry& registry) {
   registry.add<SOLTheme>("SOLTheme");
   registry.add<SOLRating>("SOLRating");
   registry.add<SOLDealChoice>("SOLDealChoice");
+  registry.add<PLAY::RewindOffer>("RewindOffer");
 }
 
 }  // namespace VOK::SOLITAIRE

@@ -1,7 +1,12 @@
 #include "solitaire_play/SOLWinnability.h"
 
+#include "engine/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SaveScope.h"
 #include "engine/routine/Wait.h"
+#include "play/RewindOffer.h"
+#include "shell/ButtonMark.h"
+#include "solitaire_play/SOLAutoPlay.h"
 #include "solitaire_play/SOLBoardPosition.h"
 #include "solitaire_play/SOLDataManager.h"
 #include "solitaire_play/SOLDeckManager.h"
@@ -22,25 +27,51 @@ eng::Color ColourOf(PLAY::Winnable state, bool deciding) {
 }  // namespace
 
 SOLWinnability::SOLWinnability(const nlohmann::json& params)
-    : _indicatorPath(params.value("indicator", std::string("Header/Time/Verdict"))) {}
+    : _indicatorPath(params.value("indicator", std::string("Header/Time/Verdict"))),
+      _tapPath(params.value("tap", std::string("Header/Time/Verdict/Tap"))),
+      _solveEntryPath(params.value("solveEntry", std::string("SideMenu/SolveHere"))) {}
+
+SOLWinnability::~SOLWinnability() {
+  if (_subscribed) PlayerOptions::Changed().unsubscribe(this, &SOLWinnability::_OptionChanged);
+}
 
 void SOLWinnability::awake() {
   _manager = object().getComponent<SOLGamePlayManager>();
   _indicator = object().find(_indicatorPath);
+  _solveEntry = object().find(_solveEntryPath);
   if (!_manager || !_indicator) eng::log("SOLWinnability: missing the play controller or the indicator " + _indicatorPath);
   if (_indicator) _indicator->setActive(false);
+  if (eng::SceneObject* tap = object().find(_tapPath); tap && tap->button()) tap->button()->onClick.add([this] { OfferRewind(); });
+  if (!_manager) return;
+  _manager->Hooks.CanSolveFromHere = [this] { return WinningLine() != nullptr; };
+  _manager->Hooks.SolveFromHere = [this] { SolveFromHere(); };
+}
+
+void SOLWinnability::onEnable() {
+  if (_subscribed) return;
+  PlayerOptions::Changed().subscribe(this, &SOLWinnability::_OptionChanged);
+  _subscribed = true;
+}
+
+void SOLWinnability::onDisable() {
+  if (!_subscribed) return;
+  PlayerOptions::Changed().unsubscribe(this, &SOLWinnability::_OptionChanged);
+  _subscribed = false;
+}
+
+// The switch takes effect at once, also on a screen that sleeps while idle.
+void SOLWinnability::_OptionChanged(PlayerOption option, bool) {
+  if (option == PlayerOption::SolWinnability) update();
 }
 
 bool SOLWinnability::_Shown() const {
-  return _manager && _indicator && SOLDataManager::Instance().GetWinnability() && !_manager->IsAutoPlay() && !_manager->IsWin() &&
-         _manager->GetDeckUIManager();
+  return _manager && _indicator && PlayerOptions::Get(PlayerOption::SolWinnability) && !_manager->IsAutoPlay() &&
+         !_manager->IsWin() && _manager->GetDeckUIManager();
 }
 
 void SOLWinnability::update() {
   if (!_Shown()) {
-    if (_watching) _tracker.Reset();
-    _watching = false;
-    if (_indicator && _indicator->activeSelf()) _indicator->setActive(false);
+    _Hide();
     return;
   }
   _watching = true;
@@ -49,9 +80,26 @@ void SOLWinnability::update() {
   _Paint();
 }
 
+void SOLWinnability::_Hide() {
+  if (_watching) _tracker.Reset();
+  _settled = false;
+  _painted = -1;
+  _watching = false;
+  if (_indicator && _indicator->activeSelf()) _indicator->setActive(false);
+  if (_solveEntry) ButtonMark::SetUsable(_solveEntry, false);
+}
+
+// The board is read again only when a move, undo, stock press or turn may have changed it, so an
+// idle frame costs the game thread nothing but this comparison.
 void SOLWinnability::_Observe() {
-  const auto position =
-      ReadBoardPosition(SOLDeckManager::Instance(), SOLDataManager::Instance(), _manager->GetDeckUIManager()->GetCardCount());
+  const SOLDeckManager& deck = SOLDeckManager::Instance();
+  SOLDataManager& data = SOLDataManager::Instance();
+  const int turned = _manager->GetDeckUIManager()->GetCardCount();
+  const std::array<std::int64_t, 4> seen{data.GetStepCount(), _manager->GetCountStep(), turned, deck.GetSizeCardInDeck()};
+  if (_settled && seen == _seen) return;
+  _seen = seen;
+  const auto position = ReadBoardPosition(deck, data, turned);
+  _settled = position.has_value();
   if (!position) return;  // between two frames of a move (a card about to turn): asked once it settles
   const bool wasDeciding = _tracker.Deciding();
   _tracker.Observe(_manager->GetCountStep(), PositionFingerprint(*position),
@@ -63,9 +111,54 @@ eng::Routine SOLWinnability::_AwaitAnswer(SOLWinnability* self) {
   co_await eng::waitUntil([self] { return !self->_tracker.Deciding(); });
 }
 
+// Only a change of what the dot shows touches the scene.
 void SOLWinnability::_Paint() {
+  const int look = static_cast<int>(_tracker.Current()) << 2 | (_tracker.Deciding() ? 2 : 0) | (WinningLine() ? 1 : 0);
+  if (_indicator->activeSelf() && look == _painted) return;
+  _painted = look;
   if (!_indicator->activeSelf()) _indicator->setActive(true);
   _indicator->setTint(ColourOf(_tracker.Current(), _tracker.Deciding()));
+  if (_solveEntry) ButtonMark::SetUsable(_solveEntry, WinningLine() != nullptr);
+}
+
+std::string SOLWinnability::State() const {
+  if (!_indicator || !_indicator->activeSelf()) return "hidden";
+  if (_tracker.Deciding()) return "deciding";
+  switch (_tracker.Current()) {
+    case PLAY::Winnable::Yes: return "winnable";
+    case PLAY::Winnable::Lost: return "lost";
+    default: return "unknown";
+  }
+}
+
+const std::vector<std::uint8_t>* SOLWinnability::WinningLine() const {
+  if (!_watching || !_Shown()) return nullptr;
+  const std::vector<std::uint8_t>* line = _tracker.CurrentLine();
+  return line && !line->empty() ? line : nullptr;
+}
+
+bool SOLWinnability::OfferRewind() {
+  const std::optional<PLAY::RewindPoint> point = _watching ? PLAY::RewindPointOf(_tracker) : std::nullopt;
+  PLAY::RewindOffer* offer = engine().findComponent<PLAY::RewindOffer>();
+  if (!point || !offer || !_manager || _manager->IsBoardLocked()) return false;
+  offer->Offer(*point, [this] { Rewind(); });
+  return true;
+}
+
+int SOLWinnability::Rewind() {
+  const std::optional<PLAY::RewindPoint> point = PLAY::RewindPointOf(_tracker);
+  if (!point || !_manager) return _manager ? _manager->GetCountStep() : 0;
+  const eng::SaveScope save;  // every move taken back, with its points: one commit
+  SOLGamePlayManager* manager = _manager;
+  return PLAY::RewindTo(point->move, [manager] { return manager->GetCountStep(); }, [manager] { manager->Undo(); });
+}
+
+bool SOLWinnability::SolveFromHere() {
+  const std::vector<std::uint8_t>* line = WinningLine();
+  SOLAutoPlay* player = object().getComponent<SOLAutoPlay>();
+  if (!line || !player) return false;
+  const std::vector<std::uint8_t> copy = *line;  // the tracker is reset once the replay rules hide the dot
+  return player->SolveFromHere(copy);
 }
 
 }  // namespace VOK::SOLITAIRE

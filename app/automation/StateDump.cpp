@@ -37,6 +37,9 @@ nlohmann::json StateDump::object(eng::Engine& engine, const eng::SceneObject& ob
   if (const eng::TapButton* button = object.button()) j["button"] = button->clickable();
   if (const eng::FillBar* fill = object.fillBar()) j["fill"] = fill->amount();
   if (object.hasOwnDrawOrder()) j["drawOrder"] = object.drawOrder();
+  // A tint other than plain white carries meaning (a state dot's colour, a dimmed button).
+  if (const eng::Color t = object.tint(); t.r != 1.0f || t.g != 1.0f || t.b != 1.0f || t.a != 1.0f)
+    j["tint"] = {t.r, t.g, t.b, t.a};
   return j;
 }
 

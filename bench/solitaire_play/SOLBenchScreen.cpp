@@ -33,7 +33,16 @@ SOLBenchScreen::SOLBenchScreen() {
   eng::Platform::setFiles(std::make_shared<eng::LocalFileSystem>(data, "/tmp/cardolia-screen-bench"));
 }
 
-void SOLBenchScreen::Open(const GameSave* save, int width, int height) {
+void SOLBenchScreen::Open(const GameSave* save, int width, int height) { _Open(save, width, height, {}); }
+
+void SOLBenchScreen::OpenDeal(SOLRules rules, int n) {
+  _Open(nullptr, 720, 1280, [this, rules, n] {
+    scope->Data().SetRulesPlaying(rules);
+    scope->Deck().SetNextDeal(n);
+  });
+}
+
+void SOLBenchScreen::_Open(const GameSave* save, int width, int height, const std::function<void()>& beforeScreen) {
   using Key = GameConfig::KEY_GAME_PLAY_SOLITAIRE;
   driver.reset();
   scope.reset();
@@ -45,6 +54,7 @@ void SOLBenchScreen::Open(const GameSave* save, int width, int height) {
     io->Set(Key::KEY_SOL_GAME_SAVED, true, true);
   }
   scope = std::make_unique<SOLInstanceScope>(*io);
+  if (beforeScreen) beforeScreen();
   driver = std::make_unique<eng::HeadlessDriver>(width, height);
   eng::Engine& engine = driver->engine();
   SOLScreenRegistry::Register(engine.controllers());

@@ -2,6 +2,7 @@
 // optionally checked against the plain search. One line per deal, then a summary.
 // Usage: solver_klondike_survey draw seed first count expansions [threads=4] [plainBoards=0]
 //        [wholeRuns=1] [dealList]   (dealList: a file of deal numbers to solve instead)
+// PROOF_SHARE in the environment sets the part of the budget kept for the loss proof.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   const std::int64_t plainBoards = argc > 7 ? std::atoll(argv[7]) : 0;
   limits.wholeRunsOnly = argc > 8 ? std::atoi(argv[8]) != 0 : true;
   if (limits.wholeRunsOnly) limits.maxSteps = 255;
+  if (const char* share = std::getenv("PROOF_SHARE")) limits.proofShare = std::atof(share);
   std::vector<Row> rows;
   if (argc > 9) {
     std::ifstream list(argv[9]);

@@ -64,16 +64,16 @@ void store(const std::array<std::uint64_t, kColumns>& col, std::uint64_t rest, P
 
 }  // namespace
 
-std::uint64_t stateHash(const KlondikeState& s, bool withCursor) {
-  std::uint64_t h = restHash(restBits(s), withCursor);
+std::uint64_t stateHash(const KlondikeState& s, bool withCursor, int draw) {
+  std::uint64_t h = restHash(restBits(s), withCursor, draw);
   for (int c = 0; c < kColumns; ++c) h += columnHash(packColumn(s, c), c);
   return h | 1;  // odd, like every board hash the searches rank and store
 }
 
-std::uint64_t packState(const KlondikeState& s, PackedState& out, bool withCursor) {
+std::uint64_t packState(const KlondikeState& s, PackedState& out, bool withCursor, int draw) {
   std::array<std::uint64_t, kColumns> col;
   std::uint64_t rest = restBits(s);  // 45 bits: split over the spare bits of the four words
-  std::uint64_t h = restHash(rest, withCursor);
+  std::uint64_t h = restHash(rest, withCursor, draw);
   for (int c = 0; c < kColumns; ++c) {
     col[c] = packColumn(s, c);
     h += columnHash(col[c], c);

@@ -17,10 +17,11 @@ struct PackedState {
 
 // Packs `s` and returns its hash. Columns without face-down cards are interchangeable,
 // so they enter the hash without their position. Without the cursor, boards that differ only
-// in how far the stock is turned hash alike: under draw one each reaches all the others.
-std::uint64_t packState(const KlondikeState& s, PackedState& out, bool withCursor = true);
+// in how far the stock is turned hash alike when pressing takes each to the other (under draw
+// `draw`; see packing::cursorFree).
+std::uint64_t packState(const KlondikeState& s, PackedState& out, bool withCursor = true, int draw = 1);
 void unpackState(const PackedState& p, const KlondikeDeal& deal, KlondikeState& out);
-std::uint64_t stateHash(const KlondikeState& s, bool withCursor = true);
+std::uint64_t stateHash(const KlondikeState& s, bool withCursor = true, int draw = 1);
 
 // A packed board and its columns' hash terms, so a child that changed only a few columns is
 // packed and hashed without redoing the others. Left unset until packedColumns fills it.
@@ -60,8 +61,19 @@ inline std::uint64_t columnHash(std::uint64_t bits, int c) {
   return splitMix(bits | ((bits & 7) ? static_cast<std::uint64_t>(c + 1) << 25 : 0));
 }
 
-inline std::uint64_t restHash(std::uint64_t rest, bool withCursor) {
-  return splitMix((withCursor ? rest : rest & ~kCursorBits) ^ 0x5bd1e995ull);
+// Without the cursor, only what pressing cannot undo is told apart. Presses from the start
+// of the stock pass the cursors 0, draw, 2 draw, ... and the end, then start again: boards on
+// that cycle reach each other by pressing, so they hash alike (under draw one, every cursor).
+// A cursor off it (after a talon play under draw three) reaches the cycle but not back.
+inline std::uint64_t cursorFree(std::uint64_t rest, int draw) {
+  const auto cursor = static_cast<int>(rest >> 24 & 31);
+  const int len = std::popcount(rest & 0xffffff);
+  const bool onCycle = draw == 1 || cursor == len || cursor % draw == 0;
+  return onCycle ? rest & ~kCursorBits : rest;
+}
+
+inline std::uint64_t restHash(std::uint64_t rest, bool withCursor, int draw = 1) {
+  return splitMix((withCursor ? rest : cursorFree(rest, draw)) ^ 0x5bd1e995ull);
 }
 
 // The rest's 45 bits go to the spare bits of the four words: 14 above each of the first
@@ -82,14 +94,14 @@ inline void storeColumn(std::uint64_t bits, int c, PackedState& out) {
 
 }  // namespace packing
 
-// Same result as packState(s, out, withCursor) when only the columns in bit mask `changed`
+// Same result as packState(s, out, withCursor, draw) when only the columns in bit mask `changed`
 // differ from the board `parent` was taken from.
 inline std::uint64_t packChild(const KlondikeState& s, const PackedColumns& parent, unsigned changed,
-                               PackedState& out, bool withCursor = true) {
+                               PackedState& out, bool withCursor = true, int draw = 1) {
   using namespace packing;
   out = parent.words;
   std::uint64_t rest = restBits(s);
-  std::uint64_t h = restHash(rest, withCursor) + parent.sum;
+  std::uint64_t h = restHash(rest, withCursor, draw) + parent.sum;
   for (; changed; changed &= changed - 1) {
     int c = std::countr_zero(changed);
     std::uint64_t bits = packColumn(s, c);

@@ -118,7 +118,7 @@ void forEachChild(const KlondikeRules& rules, const KlondikeState& s, const Pack
       goal = {index, moves[i], c.bound, true};
       continue;
     }
-    c.hash = packChild(c.state, columns, changed, c.packed, withCursor);
+    c.hash = packChild(c.state, columns, changed, c.packed, withCursor, draw);
     c.move = i;
     c.changed = changed;
     prefetch(c.hash);

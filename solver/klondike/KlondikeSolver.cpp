@@ -4,11 +4,13 @@
 
 #include "solver/klondike/KlondikeLineTightener.h"
 #include "solver/klondike/KlondikePath.h"
+#include "solver/klondike/KlondikeStuckCards.h"
 
 namespace dealgen {
 
 KlondikeSolver::KlondikeSolver(KlondikeSolverOptions options) : options_(options), table_(18) {
   beam_.setCancel(options_.cancel);
+  proof_.setCancel(options_.cancel);
 }
 
 int KlondikeSolver::priority(const KlondikeState& s, int steps, int blocked) const {
@@ -80,7 +82,7 @@ KlondikeSolver::Run KlondikeSolver::search(const KlondikeRules& rules, const Sea
   KlondikeState s = root_;
   int steps = rules.autoPlay(s);
   PackedState packed;
-  std::uint64_t hash = packState(s, packed, withCursor_);
+  std::uint64_t hash = packState(s, packed, withCursor_, draw_);
   table_.improve(hash, static_cast<std::uint16_t>(steps));
   const auto blocked = static_cast<std::uint8_t>(weights.blockedWeight ? blockedCount(s, rules.deal()) : 0);
   nodes_.push_back({packed, hash, kNoParent, 0, static_cast<std::uint16_t>(steps), blocked, 0});
@@ -189,7 +191,7 @@ KlondikeSolver::Run KlondikeSolver::solveByPortfolio(const KlondikeRules& rules,
   if (options_.portfolio.empty()) return {};
   for (std::int64_t slice = options_.firstSlice;; slice *= options_.sliceGrowth) {
     for (const SearchWeights& w : options_.portfolio) {
-      std::int64_t left = options_.maxExpansions - expansions;
+      std::int64_t left = searchBudget_ - expansions;
       if (left <= 0 || outOfTime()) return {};
       Run run = search(lazy, w, std::min(slice, left), options_.maxSteps + 1, expansions);
       if (run.solved) {
@@ -205,6 +207,23 @@ KlondikeSolver::Run KlondikeSolver::solveByPortfolio(const KlondikeRules& rules,
   }
 }
 
+// Whatever the solving searches left of the budget goes to a search that only has to cover
+// every board; a win it meets is kept when it fits the step bound.
+KlondikeSolver::Run KlondikeSolver::proveLoss(const KlondikeRules& rules, std::int64_t& expansions) {
+  const std::int64_t left = options_.maxExpansions - expansions;
+  if (options_.proofShare <= 0 || left <= 0 || outOfTime()) return {};
+  LossProofResult proof = proof_.search(greedyRules(rules), root_, left, expansions);
+  Run run;
+  run.exhausted = proof.exhausted;
+  if (proof.solved && proof.steps <= options_.maxSteps) {
+    run.solved = true;
+    run.steps = proof.steps;
+    run.moves = std::move(proof.moves);
+    solvedWith_ = options_.portfolio.empty() ? options_.beamWeights : options_.portfolio.front();
+  }
+  return run;
+}
+
 KlondikeSolveResult KlondikeSolver::solve(const KlondikeDeal& deal) {
   start_ = std::chrono::steady_clock::now();
   KlondikeRules rules(deal, options_.partialRuns);
@@ -213,6 +232,7 @@ KlondikeSolveResult KlondikeSolver::solve(const KlondikeDeal& deal) {
   reexpand_ = options_.reexpand;
 
   KlondikeSolveResult result;
+  searchBudget_ = options_.maxExpansions - static_cast<std::int64_t>(options_.proofShare * options_.maxExpansions);
   KlondikeState settled = root_;
   rules.autoPlay(settled);
   if (isTriviallyWon(settled)) {  // searches look at children only: a won root has none to find
@@ -221,9 +241,14 @@ KlondikeSolveResult KlondikeSolver::solve(const KlondikeDeal& deal) {
     result.steps = result.firstSolutionSteps = stepsOf(result.moves);
     return result;
   }
+  if (hasStuckCards(settled, deal, options_.partialRuns)) {  // lost before any search
+    result.exhausted = true;
+    return result;
+  }
   int width = 0;
   Run best = solveByBeams(rules, result.expansions, width);
   if (!best.solved && !best.exhausted) best = solveByPortfolio(rules, result.expansions, best.exhausted);
+  if (!best.solved && !best.exhausted) best = proveLoss(rules, result.expansions);
   result.exhausted = best.exhausted;
   if (!best.solved) return result;
   result.firstSolutionSteps = best.steps;
@@ -246,6 +271,7 @@ KlondikeSolverOptions KlondikeSolverOptions::forDraw(int draw) {
   o.firstSlice = 4000;
   o.sliceGrowth = 6;
   o.maxExpansions = 250000;
+  o.proofShare = 0.85;
   return o;
 }
 

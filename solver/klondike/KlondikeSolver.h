@@ -6,6 +6,7 @@
 
 #include "solver/klondike/KlondikeBeamSearch.h"
 #include "solver/klondike/KlondikeHeuristic.h"
+#include "solver/klondike/KlondikeLossProof.h"
 #include "solver/klondike/KlondikeMove.h"
 #include "solver/klondike/KlondikePacked.h"
 #include "solver/klondike/KlondikeRules.h"
@@ -41,6 +42,10 @@ struct KlondikeSolverOptions {
   // saves presses.
   std::int64_t shorteningExpansions = 40000;
   std::int64_t beamShorteningExpansions = -1;
+  // The part of `maxExpansions` kept for a search proving the loss (KlondikeLossProof) when
+  // beams and greedy searches have not decided the deal; 0: none. The greedy searches under
+  // draw one already merge cursors and wait with talon plays, so the proof adds less there.
+  double proofShare = 0.5;
   int maxSteps = 255;          // the library's limit; at most 60,000
   bool partialRuns = false;    // the game's rules: part of a run may move too (the library's do not)
   // Set from another thread to stop the search soon: it then reports what it has.
@@ -91,6 +96,7 @@ class KlondikeSolver {
   bool outOfTime() const;
   Run solveByBeams(const KlondikeRules& rules, std::int64_t& expansions, int& width);
   Run solveByPortfolio(const KlondikeRules& rules, std::int64_t& expansions, bool& exhausted);
+  Run proveLoss(const KlondikeRules& rules, std::int64_t& expansions);
   KlondikeRules greedyRules(const KlondikeRules& rules) const;
   void shortenLine(const KlondikeRules& rules, Run& best, int width, std::int64_t& expansions);
   void shortenByBeams(const KlondikeRules& rules, Run& best, int width, std::int64_t& expansions);
@@ -103,6 +109,8 @@ class KlondikeSolver {
   std::size_t lowest_ = 0;
   TranspositionTable table_;
   KlondikeBeamSearch beam_;
+  KlondikeLossProof proof_;
+  std::int64_t searchBudget_ = 0;  // for beams and greedy searches, the rest for the proof
   int draw_ = 1;
   bool reexpand_ = false;
   SearchWeights solvedWith_;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "shell/PlayerOptions.h"
 #include "tests/solitaire_screen/SOLScreenFixture.h"
 
 namespace VOK::SOLITAIRE::test {
@@ -12,6 +13,7 @@ using PLAY::Winnable;
 
 class SOLWinnabilityTest : public SOLScreenTest {
  protected:
+  SOLWinnabilityTest() { PlayerOptions::Set(PlayerOption::SolWinnability, true); }
   SOLWinnability& Judge() const { return *Engine().findComponent<SOLWinnability>(); }
   // Runs frames until the worker has answered (the worker runs in real time, the frames in
   // virtual time).
@@ -72,6 +74,28 @@ TEST_F(SOLWinnabilityTest, TurnedOffItAsksNothingShowsNothingAndStaysOffAfterARe
   EXPECT_FALSE(Data().GetWinnability());
   for (int i = 0; i < 30; ++i) driver->step(1.0f / 60.0f);
   EXPECT_FALSE(Judge().Indicator()->activeSelf());
+  PlayerOptions::Set(PlayerOption::SolWinnability, true);
+}
+
+// The settings switch acts on the screen at once, without waiting for the next frame.
+TEST_F(SOLWinnabilityTest, TheSwitchHidesAndShowsTheDotTheMomentItChanges) {
+  MakeSaved(LostLayout());
+  Launch();
+  Settle();
+  AwaitVerdict();
+  ASSERT_EQ(Judge().State(), "lost");
+  const struct {
+    bool on;
+    const char* state;
+  } steps[] = {{false, "hidden"}, {true, "deciding"}, {false, "hidden"}};
+  for (const auto& step : steps) {
+    PlayerOptions::Set(PlayerOption::SolWinnability, step.on);
+    EXPECT_EQ(Judge().State(), step.state) << "switched " << (step.on ? "on" : "off");
+    EXPECT_EQ(Judge().Tracker().Deciding(), step.on);
+  }
+  PlayerOptions::Set(PlayerOption::SolWinnability, true);
+  AwaitVerdict();
+  EXPECT_EQ(Judge().State(), "lost");
 }
 
 }  // namespace

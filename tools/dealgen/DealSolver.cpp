@@ -14,6 +14,7 @@ namespace {
 
 KlondikeSolverOptions klondikeOptions(const SolveBudget& budget, int draw) {
   KlondikeSolverOptions options = KlondikeSolverOptions::forDraw(draw);
+  options.proofShare = 0;  // the library's deals are searched as they always were
   if (budget.klondikeExpansions > 0) options.maxExpansions = budget.klondikeExpansions;
   if (budget.klondikeShortening >= 0) options.shorteningExpansions = budget.klondikeShortening;
   if (budget.klondikeBeamShortening >= 0) options.beamShorteningExpansions = budget.klondikeBeamShortening;

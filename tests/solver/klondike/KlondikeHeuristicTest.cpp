@@ -130,5 +130,38 @@ TEST(KlondikePacked, RunsOfEveryLengthUnpackCardForCard) {
   }
 }
 
+struct CursorPair {
+  int draw;
+  int stockLeft;  // cards in the stock and talon
+  int a, b;       // two cursors
+  bool alike;     // whether the boards hash alike without the cursor
+};
+
+class KlondikeCursorMerge : public ::testing::TestWithParam<CursorPair> {};
+
+// Pressing takes a board round the cursors 0, draw, 2 draw, ... and the end of the stock:
+// only boards on that cycle reach each other, so only they may be merged.
+TEST_P(KlondikeCursorMerge, MergesOnlyCursorsPressingReachesBothWays) {
+  const CursorPair& p = GetParam();
+  KlondikeDeal deal = makeKlondikeDeal(testing::easyDeal(), p.draw);
+  KlondikeState a = initialState(deal);
+  a.deckMask = (1u << p.stockLeft) - 1;
+  a.deckLen = static_cast<std::uint8_t>(p.stockLeft);
+  KlondikeState b = a;
+  a.cursor = static_cast<std::uint8_t>(p.a);
+  b.cursor = static_cast<std::uint8_t>(p.b);
+  PackedState pa, pb;
+  EXPECT_EQ(packState(a, pa, false, p.draw) == packState(b, pb, false, p.draw), p.alike);
+  EXPECT_EQ(stateHash(a, false, p.draw) == stateHash(b, false, p.draw), p.alike);
+  EXPECT_NE(packState(a, pa, true, p.draw), packState(b, pb, true, p.draw));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cursors, KlondikeCursorMerge,
+                         ::testing::Values(CursorPair{1, 24, 0, 7, true}, CursorPair{1, 5, 5, 2, true},
+                                           CursorPair{3, 24, 0, 3, true}, CursorPair{3, 24, 21, 24, true},
+                                           CursorPair{3, 10, 9, 10, true}, CursorPair{3, 10, 10, 0, true},
+                                           CursorPair{3, 24, 0, 1, false}, CursorPair{3, 24, 1, 4, false},
+                                           CursorPair{3, 10, 8, 10, false}, CursorPair{3, 11, 10, 11, false}));
+
 }  // namespace
 }  // namespace dealgen

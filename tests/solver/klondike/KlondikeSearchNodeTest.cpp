@@ -19,13 +19,13 @@ void expectChildrenPackedWhole(int draw, bool withCursor) {
     KlondikeState s = open.front();
     open.pop_front();
     PackedState packed;
-    packState(s, packed, withCursor);
+    packState(s, packed, withCursor, draw);
     SearchGoal goal;
     goal.steps = 1000;
     forEachChild(rules, s, packed, withCursor, 0, 0, goal,
                  [&](const KlondikeState& child, const KlondikeMove&, int, const PackedState& p, std::uint64_t hash, unsigned) {
                    PackedState whole;
-                   EXPECT_EQ(hash, packState(child, whole, withCursor));
+                   EXPECT_EQ(hash, packState(child, whole, withCursor, draw));
                    EXPECT_EQ(p.w, whole.w);
                    open.push_back(child);
                    ++checked;

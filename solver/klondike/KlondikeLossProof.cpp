@@ -1,0 +1,68 @@
+#include "solver/klondike/KlondikeLossProof.h"
+
+#include <algorithm>
+
+#include "solver/klondike/KlondikeHeuristic.h"
+#include "solver/klondike/KlondikePath.h"
+#include "solver/klondike/KlondikeStuckCards.h"
+
+namespace dealgen {
+
+namespace {
+// Children are searched most promising first, so that a winnable deal is met early.
+constexpr SearchWeights kOrder{0, 3, 3, 1, 0, 1, 0};
+}  // namespace
+
+void KlondikeLossProof::expand(const KlondikeRules& rules, const Open& node, std::uint32_t index, SearchGoal& goal) {
+  KlondikeState s;
+  unpackState(node.state, rules.deal(), s);
+  children_.clear();
+  auto add = [&](const KlondikeState& child, const KlondikeMove& m, int, const PackedState& packed, std::uint64_t hash,
+                 unsigned) {
+    if (!table_.improve(hash, 0)) return;
+    children_.push_back({{packed, index, m.pack()}, workLeft(kOrder, child, 0)});
+  };
+  forEachChild(rules, s, node.state, false, 0, index, goal, add, [this](std::uint64_t hash) { table_.prefetch(hash); });
+  std::stable_sort(children_.begin(), children_.end(),
+                   [](const Child& a, const Child& b) { return a.rank > b.rank; });  // the best one last, popped first
+  for (const Child& c : children_) open_.push_back(c.open);
+}
+
+LossProofResult KlondikeLossProof::search(const KlondikeRules& rules, const KlondikeState& root, std::int64_t limit,
+                                          std::int64_t& expansions) {
+  open_.clear();
+  links_.clear();
+  table_.clear();
+  LossProofResult result;
+  KlondikeState s = root;
+  rules.autoPlay(s);
+  if (hasStuckCards(s, rules.deal(), rules.partialRuns())) {
+    result.exhausted = true;
+    return result;
+  }
+  PackedState packed;
+  table_.improve(packState(s, packed, false, rules.deal().draw), 0);
+  open_.push_back({packed, kNoParent, 0});
+  SearchGoal goal;
+  goal.steps = 1 << 30;  // no bound: a proof must cover lines of any length
+  for (std::int64_t n = 0;; ++n) {
+    if (open_.empty()) {
+      result.exhausted = true;
+      return result;
+    }
+    if (n >= limit) return result;
+    if ((n & 255) == 255 && cancel_ && cancel_->load(std::memory_order_relaxed)) return result;
+    const Open node = open_.back();
+    open_.pop_back();
+    links_.push_back({node.parent, node.move});
+    ++expansions;
+    expand(rules, node, static_cast<std::uint32_t>(links_.size() - 1), goal);
+    if (goal.found) break;
+  }
+  result.solved = true;
+  result.moves = expandLine(rules, root, lineTo(links_, goal));
+  result.steps = stepsOf(result.moves);
+  return result;
+}
+
+}  // namespace dealgen

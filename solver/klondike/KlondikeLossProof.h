@@ -1,0 +1,53 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "solver/klondike/KlondikeMove.h"
+#include "solver/klondike/KlondikePacked.h"
+#include "solver/klondike/KlondikeRules.h"
+#include "solver/klondike/KlondikeSearchNode.h"
+#include "solver/TranspositionTable.h"
+
+namespace dealgen {
+
+struct LossProofResult {
+  bool solved = false;
+  bool exhausted = false;           // every board reachable by the rules was met: no win
+  std::vector<KlondikeMove> moves;  // when solved: every move in order, forced home moves included
+  int steps = 0;
+};
+
+// A depth-first search for a proof of loss, run once the solving searches have failed. It
+// keeps no steps and no bound, only a table of the boards met and the links of the line
+// being followed, so it holds several times more boards than a ranked search in the same
+// memory. Boards that differ only in a cursor pressing can restore count as one. (Testing each
+// board for stuck cards, as the root is, cut no board on hard deals and cost a quarter more time.)
+class KlondikeLossProof {
+ public:
+  KlondikeLossProof() : table_(18) {}
+  void setCancel(const std::atomic<bool>* cancel) { cancel_ = cancel; }
+  // Searches from `root` by `rules` for at most `limit` expansions, counted in `expansions`.
+  LossProofResult search(const KlondikeRules& rules, const KlondikeState& root, std::int64_t limit,
+                         std::int64_t& expansions);
+
+ private:
+  struct Open {
+    PackedState state;
+    std::uint32_t parent;  // into links_
+    std::uint32_t move;
+  };
+  struct Child {
+    Open open;
+    int rank;
+  };
+  void expand(const KlondikeRules& rules, const Open& node, std::uint32_t index, SearchGoal& goal);
+
+  std::vector<Open> open_;
+  std::vector<SearchLink> links_;  // expanded boards: the parents of every line
+  std::vector<Child> children_;
+  TranspositionTable table_;
+  const std::atomic<bool>* cancel_ = nullptr;
+};
+
+}  // namespace dealgen

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "solver/klondike/KlondikePlainSearch.h"
+#include "solver/klondike/KlondikePosition.h"
+#include "solver/klondike/KlondikePositionSolver.h"
+#include "solver/klondike/KlondikeStuckCards.h"
+
+namespace dealgen {
+namespace {
+
+constexpr int kSpades = 0, kClubs = 1, kDiamonds = 2, kHearts = 3;
+constexpr SolverCard card(int rank, int suit) { return static_cast<SolverCard>(4 * (rank - 1) + suit); }  // ace = 1
+
+struct Column {
+  int index;
+  std::vector<SolverCard> down, up;
+};
+
+struct StuckCase {
+  const char* name;
+  std::array<int, 4> home;  // cards home per suit
+  std::vector<Column> columns;
+  bool stuck;
+};
+
+// The board of a case: its columns and foundations, each king left over alone on a column of
+// its own (so that few boards are reachable), every other card in the stock.
+KlondikePosition positionOf(const StuckCase& c, int draw) {
+  KlondikePosition p;
+  p.draw = draw;
+  std::vector<bool> placed(52, false);
+  for (int suit = 0; suit < 4; ++suit) {
+    p.home[suit] = static_cast<std::uint8_t>(c.home[suit]);
+    if (c.home[suit]) p.homePile[suit] = static_cast<std::int8_t>(suit);
+    for (int r = 1; r <= c.home[suit]; ++r) placed[card(r, suit)] = true;
+  }
+  for (const Column& col : c.columns) {
+    p.faceDown[col.index] = col.down;
+    p.faceUp[col.index] = col.up;
+    for (SolverCard x : col.down) placed[x] = true;
+    for (SolverCard x : col.up) placed[x] = true;
+  }
+  int column = 0;
+  for (int suit = 0; suit < 4; ++suit) {
+    const SolverCard king = card(13, suit);
+    if (placed[king]) continue;
+    while (!p.faceDown[column].empty() || !p.faceUp[column].empty()) ++column;
+    p.faceUp[column] = {king};
+    placed[king] = true;
+  }
+  for (int x = 0; x < 52; ++x)
+    if (!placed[x]) p.stock.push_back(static_cast<SolverCard>(x));
+  return p;
+}
+
+class KlondikeStuckCards : public ::testing::TestWithParam<StuckCase> {};
+
+// The static test and the solver agree on each board, and the plain search over every legal
+// move finds a win exactly where a win is expected.
+TEST_P(KlondikeStuckCards, FindsTheBoardsNoMoveCanSave) {
+  const StuckCase& c = GetParam();
+  for (int draw : {1, 3}) {
+    const KlondikePosition position = positionOf(c, draw);
+    ASSERT_EQ(checkPosition(position), std::nullopt) << c.name;
+    const KlondikeDeal deal = makeKlondikeDeal(position);
+    EXPECT_EQ(hasStuckCards(deal.start, deal, false), c.stuck) << c.name << ", draw " << draw;
+    EXPECT_EQ(hasStuckCards(deal.start, deal, true), c.stuck) << c.name << ", draw " << draw;
+    // Cards coming down from the foundations make too many boards to exhaust here, but no
+    // line of the plain search may win a board called lost.
+    const KlondikeVerdict plain = KlondikePlainSearch(true).solve(position, 300'000);
+    const KlondikeVerdict expected = c.stuck ? KlondikeVerdict::Lost : KlondikeVerdict::Solved;
+    if (c.stuck)
+      EXPECT_NE(plain, KlondikeVerdict::Solved) << c.name << ", draw " << draw;
+    else
+      EXPECT_EQ(plain, KlondikeVerdict::Solved) << c.name << ", draw " << draw;
+    KlondikeLimits limits;
+    limits.expansions = 50'000;
+    limits.wholeRunsOnly = true;
+    EXPECT_EQ(solveKlondikePosition(position, limits).verdict, expected) << c.name << ", draw " << draw;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, KlondikeStuckCards,
+    ::testing::Values(
+        // The jack of spades lies on both red queens and the ten it waits for to go home.
+        StuckCase{"a card over both its hosts and a lower card of its suit",
+                  {9, 11, 11, 11},
+                  {{3, {card(12, kHearts), card(12, kDiamonds), card(10, kSpades)}, {card(11, kSpades)}}},
+                  true},
+        // The same with the queen of diamonds in the stock: it comes out, the jack goes onto it.
+        StuckCase{"one host in the stock",
+                  {9, 11, 11, 11},
+                  {{3, {card(12, kHearts), card(13, kClubs), card(10, kSpades)}, {card(11, kSpades)}}},
+                  false},
+        // Each black jack lies on one red queen and the ten the other needs; its other queen is
+        // under the other jack.
+        StuckCase{"two cards each waiting for the other",
+                  {9, 9, 11, 11},
+                  {{3, {card(12, kHearts), card(10, kClubs)}, {card(11, kSpades)}},
+                   {4, {card(12, kDiamonds), card(10, kSpades)}, {card(11, kClubs)}}},
+                  true},
+        // The ten of spades is in the stock: the jack of spades goes home, and the rest follows.
+        StuckCase{"two cards, one of them free to go home",
+                  {9, 9, 11, 11},
+                  {{3, {card(12, kHearts), card(10, kClubs)}, {card(11, kSpades)}},
+                   {4, {card(12, kDiamonds), card(13, kSpades)}, {card(11, kClubs)}}},
+                  false},
+        // The run's top card may go home, its bottom card lies over its hosts and the ten it needs.
+        StuckCase{"a run whose bottom card is held",
+                  {9, 10, 11, 9},
+                  {{3, {card(12, kHearts), card(12, kDiamonds), card(10, kSpades)}, {card(11, kSpades), card(10, kHearts)}}},
+                  true},
+        // A king needs no host: it waits for an empty column.
+        StuckCase{"a king over a lower card of its suit",
+                  {11, 13, 13, 13},
+                  {{2, {card(12, kSpades)}, {card(13, kSpades)}}},
+                  false}),
+    [](const ::testing::TestParamInfo<StuckCase>& info) {
+      std::string name = info.param.name;
+      for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return name;
+    });
+
+}  // namespace
+}  // namespace dealgen
