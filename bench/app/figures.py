@@ -28,6 +28,31 @@ GL_CASES = [
 ]
 
 
+# The figures the frame loop is held to: (figure, most allowed, what it is). The OpenGL limit
+# is half of that frame's 61.4 ms before the work on frames without a GPU.
+TARGETS = [
+    ("BM_MenuFrame/sdl:1 cpu_us", 3000.0, "menu frame, software renderer (us)"),
+    ("BM_MovingCardsFrame/sdl:1 cpu_us", 16700.0, "104 moving cards, software renderer (us)"),
+    ("BM_MovingCardsFrame/sdl:1 GL cpu_us", 30700.0, "104 moving cards, Mesa OpenGL, all threads (us)"),
+    ("idle opengl menu game %", 2.0, "idle menu, Mesa OpenGL (% of a core)"),
+    ("idle opengl klondike game %", 2.0, "idle Klondike board, Mesa OpenGL (% of a core)"),
+    ("idle software menu game %", 2.0, "idle menu, software renderer (% of a core)"),
+    ("idle software klondike game %", 2.0, "idle Klondike board, software renderer (% of a core)"),
+]
+
+
+def print_targets(figures):
+    """One line per target: the median measured against the most allowed."""
+    print("targets:", flush=True)
+    for key, limit, label in TARGETS:
+        if key not in figures:
+            print(f"  {label:52} not measured", flush=True)
+            continue
+        median = figures[key]["median"]
+        verdict = "met" if median <= limit else "over"
+        print(f"  {label:52} {median:10.2f} of at most {limit:g}: {verdict}", flush=True)
+
+
 def run_once(binary, name, env=None):
     out = subprocess.run([binary, f"--benchmark_filter=^{name}(/|$)", "--benchmark_format=json"],
                          capture_output=True, text=True, check=True, env=env).stdout
@@ -80,6 +105,7 @@ def main():
                           f"{runs} runs")
     # The game itself left alone on the menu and on a Klondike deal.
     idle_cost.report(figures, build, idle_cost.SECONDS, max(1, runs // 2))
+    print_targets(figures)
     write_json(figures, out_path)
 
 

@@ -30,28 +30,30 @@ ScaledCopies::~ScaledCopies() {
   for (auto& [key, copy] : copies_) SDL_DestroyTexture(copy.texture);
 }
 
-SDL_Texture* ScaledCopies::find(SDL_Texture* texture, std::uint64_t generation, const int source[4], int width,
-                                int height) {
+ScaledCopies::Found ScaledCopies::find(SDL_Texture* texture, std::uint64_t generation, const int source[4], int width,
+                                       int height) {
   const Key key{generation, source[0], source[1], source[2], source[3], width, height};
+  auto found = [](const Copy& c) { return Found{c.texture, c.image.valid() ? &c.image : nullptr}; };
   if (auto it = copies_.find(key); it != copies_.end()) {
     it->second.lastUsed = frame_;
     Look::of(texture).applyTo(it->second.texture);
-    return it->second.texture;
+    return found(it->second);
   }
   const std::int64_t pixels = std::int64_t{width} * height;
   if (!seenLast_.count(key) || pixels_ + pixels > maxPixels_) {
     seenNow_.insert(key);
-    return nullptr;
+    return {};
   }
-  SDL_Texture* copy = make(texture, source, width, height);
-  if (!copy) return nullptr;
-  copies_[key] = Copy{copy, pixels, frame_};
+  Image image;
+  SDL_Texture* copy = make(texture, source, width, height, image);
+  if (!copy) return {};
+  Copy& made = copies_[key] = Copy{copy, pixels, frame_, std::move(image)};
   pixels_ += pixels;
   Look::of(texture).applyTo(copy);
-  return copy;
+  return found(made);
 }
 
-SDL_Texture* ScaledCopies::make(SDL_Texture* texture, const int source[4], int width, int height) {
+SDL_Texture* ScaledCopies::make(SDL_Texture* texture, const int source[4], int width, int height, Image& image) {
   SDL_Texture* copy =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!copy) return nullptr;
@@ -60,6 +62,14 @@ SDL_Texture* ScaledCopies::make(SDL_Texture* texture, const int source[4], int w
   Look{SDL_BLENDMODE_NONE}.applyTo(texture);  // the pixels as they are, alpha included
   const SDL_Rect src{source[0], source[1], source[2], source[3]};
   const bool made = SDL_SetRenderTarget(renderer_, copy) == 0 && SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0;
+  if (made) {
+    image.width = width;
+    image.height = height;
+    image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), width * 4) != 0) {
+      image = Image{};
+    }
+  }
   SDL_SetRenderTarget(renderer_, target);
   look.applyTo(texture);
   if (!made) {

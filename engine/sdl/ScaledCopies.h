@@ -4,6 +4,8 @@
 #include <set>
 #include <tuple>
 
+#include "engine/platform/Image.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -12,9 +14,15 @@ namespace eng::sdl {
 // Textures kept at the size they are drawn at, for the software renderer, where scaling a
 // picture costs more than copying it: a part of a texture drawn at the same pixel size in two
 // frames running gets a copy of that size, used until it is left undrawn for a second or so.
+// The copy's pixels are read back once too (ARGB8888), for drawing without the renderer.
 class ScaledCopies {
  public:
   static constexpr int kUnusedFrames = 60;
+
+  struct Found {
+    SDL_Texture* texture = nullptr;  // null while the draw is not steady yet
+    const Image* pixels = nullptr;   // null when they could not be read back
+  };
 
   explicit ScaledCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~ScaledCopies();
@@ -22,8 +30,8 @@ class ScaledCopies {
   ScaledCopies& operator=(const ScaledCopies&) = delete;
 
   // The copy of (x, y, w, h) of the texture (made once and never changed since: generation
-  // tells them apart) at width x height, or null while it is not steady yet.
-  SDL_Texture* find(SDL_Texture* texture, std::uint64_t generation, const int source[4], int width, int height);
+  // tells them apart) at width x height.
+  Found find(SDL_Texture* texture, std::uint64_t generation, const int source[4], int width, int height);
   void endFrame();
   // Limits the pixels held, in screens of the given size.
   void setScreen(int width, int height) { maxPixels_ = std::int64_t{3} * width * height; }
@@ -34,9 +42,10 @@ class ScaledCopies {
     SDL_Texture* texture;
     std::int64_t pixels;
     std::int64_t lastUsed;
+    Image image;  // empty when not read back
   };
 
-  SDL_Texture* make(SDL_Texture* texture, const int source[4], int width, int height);
+  SDL_Texture* make(SDL_Texture* texture, const int source[4], int width, int height, Image& image);
 
   SDL_Renderer* renderer_;
   std::map<Key, Copy> copies_;

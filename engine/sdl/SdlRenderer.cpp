@@ -14,6 +14,8 @@ namespace eng::sdl {
 namespace {
 
 constexpr std::size_t kTextCacheLimit = 512;
+// How much a filtered texture may be stretched (see beginFrame).
+constexpr float kMagnification = 1.3f;
 
 SDL_Color toSdl(Color c) {
   auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -61,6 +63,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string spriteFolder, Fonts
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
     copies_ = std::make_unique<ScaledCopies>(renderer_);
     sprites_.keepPixels(true);
+  } else {
+    sprites_.setMagnification(kMagnification);
   }
 }
 
@@ -114,8 +118,12 @@ std::optional<Vec2> SdlRenderer::spriteSize(const std::string& sprite) const { r
 
 void SdlRenderer::beginFrame(const View& view) {
   view_ = view;
-  // A texture first drawn small (a pop-in from scale 0) still gets a usable size at once.
-  sprites_.setMinSide(std::max(view.screenWidth(), view.screenHeight()) / 4);
+  // A texture first drawn small (a pop-in from scale 0) still gets a usable size at once. The
+  // software renderer keeps levels below the texture; a filtering renderer samples it directly,
+  // so there a texture near the drawn size (stretched by at most kMagnification) reads far
+  // fewer texels.
+  const int longer = std::max(view.screenWidth(), view.screenHeight());
+  sprites_.setMinSide(copies_ ? longer / 4 : longer / 8);
   if (copies_) copies_->setScreen(view.screenWidth(), view.screenHeight());
   clearPending_ = true;  // done at the first draw, unless that covers the whole screen anyway
 }
@@ -148,15 +156,38 @@ void SdlRenderer::draw(const DrawCommand& command) {
   }
 }
 
-bool SdlRenderer::copyScaled(SDL_Texture* t, std::uint64_t generation, const SDL_FRect& dst, const SDL_Rect& src) {
+SDL_Surface* SdlRenderer::directTarget() {
+  if (!drawDirectly_ || !copies_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+  SDL_Surface* target = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+  if (!SoftwareQuad::supports(target)) return nullptr;
+  SDL_RenderFlush(renderer_);  // what SDL has queued lies under what is drawn here
+  return target;
+}
+
+bool SdlRenderer::copyScaled(SDL_Texture* t, std::uint64_t generation, const SDL_FRect& dst, const SDL_Rect& src,
+                             SDL_Color tint) {
   if (!copies_ || generation == 0) return false;
   const int x = static_cast<int>(std::lround(dst.x)), y = static_cast<int>(std::lround(dst.y));
   const SDL_Rect to{x, y, static_cast<int>(std::lround(dst.x + dst.w)) - x, static_cast<int>(std::lround(dst.y + dst.h)) - y};
-  if (to.w <= 0 || to.h <= 0 || (to.w == src.w && to.h == src.h)) return false;
+  if (to.w <= 0 || to.h <= 0) return false;
+  const bool blend = !(current_ && current_->opaque && tint.a == 255);
+  const SoftwareQuad::Tint look{tint.r, tint.g, tint.b, tint.a};
+  if (to.w == src.w && to.h == src.h) {
+    // At its own size: the picture's own pixels, when kept.
+    const Image* own = current_ && current_->pixels ? &current_->pixels->front() : nullptr;
+    SDL_Surface* target = own ? directTarget() : nullptr;
+    if (!target) return false;
+    SoftwareQuad::copy(target, {own, src.x, src.y, src.w, src.h}, to.x, to.y, look, blend);
+    return true;
+  }
   const int source[4] = {src.x, src.y, src.w, src.h};
-  SDL_Texture* copy = copies_->find(t, generation, source, to.w, to.h);
-  if (!copy) return false;
-  SDL_RenderCopy(renderer_, copy, nullptr, &to);
+  const ScaledCopies::Found copy = copies_->find(t, generation, source, to.w, to.h);
+  if (!copy.texture) return false;
+  if (SDL_Surface* target = copy.pixels ? directTarget() : nullptr) {
+    SoftwareQuad::copy(target, {copy.pixels, 0, 0, to.w, to.h}, to.x, to.y, look, blend);
+  } else {
+    SDL_RenderCopy(renderer_, copy.texture, nullptr, &to);
+  }
   return true;
 }
 
@@ -190,7 +221,7 @@ bool SdlRenderer::blit(SDL_Texture* t, std::uint64_t generation, const Affine2& 
   if (std::fabs(angle) <= 0.01f && upright) {
     snapToPixels(dst, src);
     if (!clipToScreen(dst, src, view_)) return true;
-    if (!copyScaled(t, generation, dst, src)) SDL_RenderCopyF(renderer_, t, &src, &dst);
+    if (!copyScaled(t, generation, dst, src, c)) SDL_RenderCopyF(renderer_, t, &src, &dst);
   } else if (!drawTurned(m, local, src, c)) {
     SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, nullptr, upright ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL);
   }
@@ -200,12 +231,8 @@ bool SdlRenderer::blit(SDL_Texture* t, std::uint64_t generation, const Affine2& 
 bool SdlRenderer::drawTurned(const Affine2& m, Rect local, const SDL_Rect& src, SDL_Color tint) {
   // Under the software renderer a turned copy is scaled and turned through scratch surfaces;
   // drawing the picture's pixels straight onto the window's costs a fraction of that.
-  if (!drawTurnedDirectly_ || !copies_ || !current_ || !current_->pixels || SDL_GetRenderTarget(renderer_)) {
-    return false;
-  }
-  SDL_Surface* target = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
-  if (!SoftwareQuad::supports(target)) return false;
-  SDL_RenderFlush(renderer_);
+  SDL_Surface* target = current_ && current_->pixels ? directTarget() : nullptr;
+  if (!target) return false;
   auto at = [&](float x, float y) { return view_.worldToScreen(m.apply({x, y})); };
   // The picture's top left, top right and bottom left (its rows run down, local y up).
   const Vec2 corners[3] = {at(local.x, local.y + local.height), at(local.x + local.width, local.y + local.height),
@@ -245,7 +272,24 @@ void SdlRenderer::quad(SDL_Texture* t, std::uint64_t generation, const Affine2& 
   if (!blit(t, generation, m, local, uv, tint)) geometry(t, m, local, uv, tint);
 }
 
+bool SdlRenderer::offScreen(const DrawCommand& command) const {
+  Vec2 corners[4];
+  command.worldCorners(corners);
+  Vec2 low = view_.worldToScreen(corners[0]), high = low;
+  for (const Vec2& corner : corners) {
+    const Vec2 p = view_.worldToScreen(corner);
+    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+  }
+  constexpr float kNone = 0.01f;  // of a pixel: edge-on or under a zero scale
+  return high.x - low.x < kNone || high.y - low.y < kNone || high.x <= 0.0f || high.y <= 0.0f ||
+         low.x >= static_cast<float>(view_.screenWidth()) || low.y >= static_cast<float>(view_.screenHeight());
+}
+
 void SdlRenderer::drawSprite(const DrawCommand& command) {
+  // Nothing of it shows (a closed popup under a zero scale, a card off the table): no picture
+  // is decoded or looked up for it.
+  if (offScreen(command)) return;
   const Affine2& m = command.transform;
   const Vec2 size = command.size;
   const float ppu = view_.pixelsPerWorldUnit();

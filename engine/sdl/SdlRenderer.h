@@ -18,6 +18,7 @@ struct SDL_Color;
 struct SDL_FRect;
 struct SDL_Rect;
 struct SDL_Texture;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace eng::sdl {
@@ -67,9 +68,9 @@ class SdlRenderer : public Renderer {
   void captureNextFrame(CaptureDone done);
   static std::optional<Image> readPngFile(const std::string& path);
   static bool writePngFile(const Image& image, const std::string& path);
-  // Under the software renderer turned sprites are drawn straight into the window's pixels (see
-  // SoftwareQuad), on by default; off, SDL turns them (for comparing the two).
-  void setDrawTurnedDirectly(bool on) { drawTurnedDirectly_ = on; }
+  // Under the software renderer sprites are drawn straight into the window's pixels (see
+  // SoftwareQuad), on by default; off, SDL draws them (for comparing the two).
+  void setDrawDirectly(bool on) { drawDirectly_ = on; }
   void setClearColor(float r, float g, float b) {
     clear_[0] = r;
     clear_[1] = g;
@@ -82,10 +83,17 @@ class SdlRenderer : public Renderer {
   TTF_Font* openFont(int pixels, bool bold);
   SDL_Texture* textTexture(const DrawCommand& command, int pixels, int& width, int& height);
   void drawSprite(const DrawCommand& command);
+  // Whether a sprite's quad misses the screen or covers no area.
+  bool offScreen(const DrawCommand& command) const;
   // generation: of a sprite's texture (see SpriteTextures::Sprite), 0 for texts.
   void quad(SDL_Texture* texture, std::uint64_t generation, const Affine2& transform, Rect local, Rect uv, Color tint);
   bool blit(SDL_Texture* texture, std::uint64_t generation, const Affine2& transform, Rect local, Rect uv, Color tint);
-  bool copyScaled(SDL_Texture* texture, std::uint64_t generation, const SDL_FRect& dst, const SDL_Rect& src);
+  // An upright draw from a copy at the drawn size (or the picture's own pixels at its size);
+  // false when there is none yet.
+  bool copyScaled(SDL_Texture* texture, std::uint64_t generation, const SDL_FRect& dst, const SDL_Rect& src,
+                  SDL_Color tint);
+  // The window's pixels, when sprites can be drawn into them directly (the queue flushed).
+  SDL_Surface* directTarget();
   void geometry(SDL_Texture* texture, const Affine2& transform, Rect local, Rect uv, Color tint);
   // A turned or mirrored sprite drawn by SoftwareQuad; false when that cannot be done here.
   bool drawTurned(const Affine2& transform, Rect local, const SDL_Rect& src, SDL_Color tint);
@@ -113,7 +121,7 @@ class SdlRenderer : public Renderer {
   float clear_[3] = {0.0f, 0.0f, 0.0f};
   bool picturesChanged_ = false;
   const SpriteTextures::Sprite* current_ = nullptr;  // the sprite being drawn
-  bool drawTurnedDirectly_ = true;
+  bool drawDirectly_ = true;
   bool clearPending_ = false;
 };
 

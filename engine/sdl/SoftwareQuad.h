@@ -29,6 +29,9 @@ class SoftwareQuad {
   static bool supports(const SDL_Surface* target);
   // corners: the screen points (pixels) of the source's top left, top right and bottom left.
   static void draw(SDL_Surface* target, const Source& source, const Vec2 corners[3], Tint tint, bool blend);
+  // The source upright at its own size with its top left at pixel (x, y), cut to the surface.
+  // Without blend the source must be opaque (its texels are copied as they are).
+  static void copy(SDL_Surface* target, const Source& source, int x, int y, Tint tint, bool blend);
 };
 
 }  // namespace eng::sdl

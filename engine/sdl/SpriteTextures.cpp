@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/ImageHalving.h"
+#include "engine/platform/ImageShrinking.h"
 #include "engine/platform/Log.h"
 
 namespace eng::sdl {
@@ -13,6 +15,7 @@ namespace {
 
 // Kept pixel levels stop above this many pixels on the shorter side.
 constexpr int kSmallestLevel = 8;
+constexpr double kBetween = 0.7071;  // the size of a level between two halvings
 
 
 // A PNG's size from its header (signature, then the IHDR chunk's width and height).
@@ -100,8 +103,8 @@ bool SpriteTextures::make(const std::string& name, Image picture, float width, f
   entry.pictureHeight = picture.height;
   entry.fixed = fixed;
   const int minSide = fixed ? 1 << 30 : minSide_;
-  while (std::max(picture.width, picture.height) / 2 >= minSide && picture.width / 2 >= width &&
-         picture.height / 2 >= height) {
+  while (std::max(picture.width, picture.height) / 2 >= minSide && picture.width / 2 * magnification_ >= width &&
+         picture.height / 2 * magnification_ >= height) {
     picture = ImageHalving::halve(picture);
   }
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width,
@@ -114,14 +117,7 @@ bool SpriteTextures::make(const std::string& name, Image picture, float width, f
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   entry.sprite = Sprite{t, picture.width, picture.height, ImageHalving::opaque(picture), ++generation_, nullptr};
-  if (keepPixels_) {
-    std::vector<Image> levels;
-    levels.push_back(std::move(picture));
-    while (std::min(levels.back().width, levels.back().height) >= kSmallestLevel * 2) {
-      levels.push_back(ImageHalving::halve(levels.back()));
-    }
-    entry.sprite.pixels = std::make_shared<const std::vector<Image>>(std::move(levels));
-  }
+  if (keepPixels_) entry.sprite.pixels = std::make_shared<std::vector<Image>>(1, std::move(picture));
   if (auto it = entries_.find(name); it != entries_.end()) SDL_DestroyTexture(it->second.sprite.texture);
   entries_[name] = entry;
   missing_.erase(name);
@@ -130,6 +126,22 @@ bool SpriteTextures::make(const std::string& name, Image picture, float width, f
 
 const Image* SpriteTextures::Sprite::level(float width, float height) const {
   if (!pixels || pixels->empty()) return nullptr;
+  if (!levelsMade) {
+    // Halvings, and between each two a level of about 0.7 of the larger: a draw reads at most
+    // about two texels per pixel across, so fewer of them miss the cache. Made for turned draws
+    // only, the first time one asks.
+    levelsMade = true;
+    std::vector<Image>& levels = *pixels;
+    for (std::size_t full = 0; std::min(levels[full].width, levels[full].height) >= kSmallestLevel * 2;) {
+      const Image& larger = levels[full];
+      Image between = ImageShrinking::shrink(larger, static_cast<int>(std::lround(larger.width * kBetween)),
+                                             static_cast<int>(std::lround(larger.height * kBetween)));
+      Image half = ImageHalving::halve(larger);
+      levels.push_back(std::move(between));
+      levels.push_back(std::move(half));
+      full = levels.size() - 1;
+    }
+  }
   const Image* chosen = &pixels->front();
   for (const Image& l : *pixels) {
     if (l.width < width || l.height < height) break;
@@ -142,8 +154,9 @@ const SpriteTextures::Sprite* SpriteTextures::get(const std::string& name, float
   auto it = entries_.find(name);
   if (it != entries_.end()) {
     const Entry& e = it->second;
-    const bool wideEnough = e.sprite.width >= width * 0.99f || e.sprite.width >= e.pictureWidth;
-    const bool tallEnough = e.sprite.height >= height * 0.99f || e.sprite.height >= e.pictureHeight;
+    const float w = e.sprite.width * magnification_, h = e.sprite.height * magnification_;
+    const bool wideEnough = w >= width * 0.99f || e.sprite.width >= e.pictureWidth;
+    const bool tallEnough = h >= height * 0.99f || e.sprite.height >= e.pictureHeight;
     if (e.fixed || (wideEnough && tallEnough)) return &e.sprite;
   }
   if (!missing_.count(name)) {

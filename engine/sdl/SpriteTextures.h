@@ -19,9 +19,9 @@ namespace eng::sdl {
 
 // The sprites' textures. A sprite without one is decoded when first drawn: from its PNG bytes in
 // the sprite source, else from <folder>/<name>.png. The texture is the picture halved as long
-// as it stays at least as large as it is drawn and its longer side at least minSide, so a card
-// face drawn 150 px wide keeps a 250 px texture; a later, larger draw decodes it again, bigger.
-// Sprites given as pixels by code keep their full size.
+// as it stays at least as large as it is drawn (over the magnification allowed) and its longer
+// side at least minSide, so a card face drawn 150 px wide keeps a 250 px texture; a later,
+// larger draw decodes it again, bigger. Sprites given as pixels by code keep their full size.
 class SpriteTextures {
  public:
   // The PNG bytes of a sprite, or null; the bytes need to live only during the call.
@@ -33,11 +33,13 @@ class SpriteTextures {
     int height;
     bool opaque;  // every pixel has full alpha: drawn without blending when untinted
     std::uint64_t generation;  // tells apart every texture ever made, for copies of it
-    // When kept (see keepPixels): the texture's ARGB8888 pixels, then each half of the one
-    // before, down to a few pixels, so a small draw reads a picture of about its own size.
-    std::shared_ptr<const std::vector<Image>> pixels;
+    // When kept (see keepPixels): the texture's ARGB8888 pixels, and once a level is first asked
+    // for, smaller levels after them (each halving, and one of about 0.7 between two), down to a
+    // few pixels, so a small draw reads a picture of about its own size.
+    mutable std::shared_ptr<std::vector<Image>> pixels;
     // The level at least as large as a draw of width x height pixels (the smallest such).
     const Image* level(float width, float height) const;
+    mutable bool levelsMade = false;
   };
 
   SpriteTextures(SDL_Renderer* renderer, std::string folder);
@@ -47,6 +49,9 @@ class SpriteTextures {
 
   void setSource(Source source) { source_ = std::move(source); }
   void setMinSide(int pixels) { minSide_ = pixels; }
+  // How much larger than its texture a sprite may be drawn (1: never; filtered textures may be
+  // stretched a little rather than be twice the drawn size).
+  void setMagnification(float factor) { magnification_ = factor; }
   // Textures made from now on keep a copy of their pixels (for drawing without the renderer).
   void keepPixels(bool keep) { keepPixels_ = keep; }
   // The named sprites changed in the source: their textures are made again when next drawn.
@@ -67,7 +72,7 @@ class SpriteTextures {
 
  private:
   struct Entry {
-    Sprite sprite{nullptr, 0, 0, false, 0};
+    Sprite sprite{nullptr, 0, 0, false, 0, nullptr};
     int pictureWidth = 0;
     int pictureHeight = 0;
     bool fixed = false;  // given by code: never made again
@@ -81,6 +86,7 @@ class SpriteTextures {
   std::string folder_;
   Source source_;
   int minSide_ = 256;
+  float magnification_ = 1.0f;
   bool keepPixels_ = false;
   std::uint64_t generation_ = 0;
   std::unordered_map<std::string, Entry> entries_;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <vector>
 
 #include "engine/platform/ScopedLogCapture.h"
 #include "engine/sdl/SdlApp.h"
@@ -95,6 +96,34 @@ TEST_F(SpriteSourceTest, APictureIsDecodedWhenFirstDrawnAndMadeAgainWhenItChange
   EXPECT_EQ(pixel(*frame, 260, 640), kGreen);
 }
 
+TEST_F(SpriteSourceTest, ASpriteThatShowsNothingIsNotDecodedUntilItShows) {
+  struct Case {
+    const char* name;
+    eng::Vec2 position, scale;
+  };
+  const std::vector<Case> cases = {{"under a zero scale", {0, 0}, {0, 0}},
+                                   {"flattened to a line", {0, 0}, {1, 0}},
+                                   {"right of the screen", {900, 0}, {1, 1}},
+                                   {"below the screen", {0, -1000}, {1, 1}}};
+  for (const Case& c : cases) {
+    const std::string name = std::string("hidden ") + c.name;
+    pictures_[name] = png(40, 40, kRed, kBlue);
+    eng::SceneObject& square = show(name, 400);
+    square.setLocalPosition(c.position);
+    square.setLocalScale(c.scale);
+    app_->step(0.016f);
+    EXPECT_EQ(asked_[name], 0) << c.name;
+    square.setLocalPosition({0, 0});
+    square.setLocalScale({1, 1});
+    const auto frame = app_->grabFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_GT(asked_[name], 0) << c.name;
+    EXPECT_EQ(pixel(*frame, 260, 640), kRed) << c.name;
+    square.parent()->destroy();
+    app_->step(0.016f);
+  }
+}
+
 TEST_F(SpriteSourceTest, ALargePictureDrawnSmallKeepsItsSizeAndItsColours) {
   pictures_["big"] = png(1024, 1024, kRed, kBlue);
   show("big", 100);
@@ -128,7 +157,9 @@ TEST_F(SpriteSourceTest, ACorruptOrMissingPictureIsLoggedOnceAndFramesGoOn) {
   pictures_["junk"] = {0x89, 'P', 'N', 'G', 1, 2, 3};
   eng::ScopedLogCapture log;
   show("junk", 400);
-  app_->engine().createObject("Lost").setSprite("lost");
+  eng::SceneObject& lost = app_->engine().createObject("Lost");  // on the screen, so it is drawn
+  lost.setSprite("lost");
+  lost.setSize({1, 1});
   for (int i = 0; i < 3; ++i) app_->step(0.016f);
   EXPECT_TRUE(app_->grabFrame());
   EXPECT_FALSE(app_->renderer().spriteSize("junk"));

@@ -40,6 +40,10 @@ const std::vector<Placed> kPlaced = {
     {0, 0, 170, 1.1f, 0.9f, {1, 1, 1, 0.5f}},       {60, 60, -75, 1.0f, 1.0f, {1, 1, 1, 1}},
     {240, 0, 200, -1.0f, 1.0f, {1, 1, 1, 1}},       {-240, -420, 300, 0.6f, 0.6f, {0.5f, 1, 1, 0.8f}},
     {0, -420, 5, 1.0f, 1.0f, {1, 1, 1, 1}},         {350, -600, 33, 1.0f, 1.0f, {1, 1, 1, 1}},
+    // Upright: at the picture's own size, scaled, tinted, faded, and cut by the screen's edge.
+    {-250, 200, 0, 1.0f, 1.0f, {1, 1, 1, 1}},       {250, 200, 0, 0.7f, 0.7f, {1, 1, 1, 1}},
+    {-250, -200, 0, 1.3f, 0.9f, {0.2f, 0.2f, 0.2f, 0.4f}}, {250, -200, 0, 0.9f, 0.9f, {1, 0.8f, 0.6f, 0.7f}},
+    {-330, -560, 0, 1.0f, 1.0f, {1, 1, 1, 1}},      {340, 600, 0, 1.15f, 1.15f, {1, 1, 1, 1}},
 };
 
 class TurnedSpriteTest : public ::testing::Test {
@@ -58,7 +62,7 @@ class TurnedSpriteTest : public ::testing::Test {
     std::vector<std::uint8_t> grey;
     for (int i = 0; i < 16; ++i) grey.insert(grey.end(), {90, 90, 90, 255});
     app.renderer().addSpriteRgba("table", 4, 4, grey.data());
-    app.renderer().setDrawTurnedDirectly(direct);
+    app.renderer().setDrawDirectly(direct);
     eng::Engine& engine = app.engine();
     eng::SceneObject& canvas = engine.createObject("Canvas");
     canvas.setCanvas(true);
@@ -74,6 +78,8 @@ class TurnedSpriteTest : public ::testing::Test {
       o.setLocalScale({p.scaleX, p.scaleY});
       o.setTint(p.tint);
     }
+    // Upright draws use copies at the drawn size from their second steady frame on.
+    for (int i = 0; i < 3; ++i) app.step(1.0f / 60.0f);
     auto grabbed = app.grabFrame();
     EXPECT_TRUE(grabbed.has_value());
     return grabbed ? *grabbed : eng::Image{};
