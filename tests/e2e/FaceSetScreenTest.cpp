@@ -303,14 +303,18 @@ std::map<std::string, std::string> boardAsShown(const json& state) {
   return shown;
 }
 
-// From the splash to the Klondike board, both face switches tapped in the menu's settings.
-void toKlondikeTappingBothSwitches(AppSession& app) {
+// From the splash to a game's board (its menu button given), the face switches asked for tapped
+// in the menu's settings.
+void toGameTappingSwitches(AppSession& app, const std::string& play, bool fourColour, bool largeIndices) {
   app.send({{"cmd", "advanceUntil"}, {"target", "menu"}, {"timeout", 10}});
   app.send(advance(2));
-  tapSwitches(app, true, true);
-  app.send({{"cmd", "tap"}, {"object", "Canvas/Games/Portrait/Klondike/Play"}});
+  tapSwitches(app, fourColour, largeIndices);
+  app.send({{"cmd", "tap"}, {"object", play}});
   app.send({{"cmd", "advanceUntil"}, {"target", "play"}, {"timeout", 10}});
   app.send(advance(2));
+}
+void toKlondikeTappingBothSwitches(AppSession& app) {
+  toGameTappingSwitches(app, "Canvas/Games/Portrait/Klondike/Play", true, true);
 }
 
 // A Klondike game played with both face switches on, quit, and resumed with both off is the same
@@ -403,12 +407,8 @@ TEST(SpiderLongColumnScreenTest, SqueezedColumnsShowEveryIndexAndStayOnScreen) {
   const std::filesystem::path work = AppSession::testFolder("spider_long");
   writeLongColumnsGame(work / "user");
   AppSession app(work, 720, 1280);
-  app.send({{"cmd", "advanceUntil"}, {"target", "menu"}, {"timeout", 10}});
-  app.send(advance(2));
-  tapSwitches(app, false, true);
-  app.send({{"cmd", "tap"}, {"object", "Canvas/Games/Portrait/Spider/Play"}});
-  app.send({{"cmd", "advanceUntil"}, {"target", "play"}, {"timeout", 10}});
-  app.send(advance(3));
+  toGameTappingSwitches(app, "Canvas/Games/Portrait/Spider/Play", false, true);
+  app.send(advance(1));
   for (const auto& [name, width, height] : {std::tuple{"portrait", 720, 1280}, std::tuple{"landscape", 1280, 720}}) {
     SCOPED_TRACE(name);
     app.send({{"cmd", "resize"}, {"width", width}, {"height", height}});
