@@ -130,6 +130,8 @@ class SPIGamePlayManager {
   Objects& _Column(SPIColumn column) { return _CardPlay[static_cast<std::size_t>(At(column))]; }
   // Where card i of a run landing on a column that held n cards goes; y is the old top's offset.
   float _LandingSlot(const Object* obj, int i, int n, float y) const;
+  // The offset by the compressed rule alone, whatever room the column has.
+  float _CompressedDistanceCard(const Object* obj, Resolution resolution) const;
   void _FlyRun(const Objects& run, int n, float y, float baseTime);
 
   eng::Engine& _engine;

@@ -36,7 +36,19 @@ float SPIGamePlayManager::GetOldDistanceCard(const Object* obj, Resolution resol
 }
 
 float SPIGamePlayManager::GetNewDistanceCard(const Object* obj, Resolution resolution) const {
-  if (PlayerOptions::Get(PlayerOption::LargeIndices) && resolution == CurrentResolution) return GetLargeIndexDistanceCard(obj);
+  if (resolution != CurrentResolution) return _CompressedDistanceCard(obj, resolution);
+  if (PlayerOptions::Get(PlayerOption::LargeIndices)) return GetLargeIndexDistanceCard(obj);
+  // A column that would still run past the board's bottom has all its steps shortened alike.
+  const float offset = _CompressedDistanceCard(obj, resolution);
+  const SPIColumn c = GetColumn(obj);
+  const Object* top = GetLastCardPlay(c);
+  if (!top) return offset;
+  const float length = -_CompressedDistanceCard(top, resolution);
+  const float room = ColumnRoom(c, *obj);
+  return length > room ? offset * room / length : offset;
+}
+
+float SPIGamePlayManager::_CompressedDistanceCard(const Object* obj, Resolution resolution) const {
   const int s = GetSizeCardPlay(GetColumn(obj));
   if (resolution != Resolution::Landscape || s <= 17) return GetOldDistanceCard(obj, resolution);
   const int p = GetPosition(obj);

@@ -192,7 +192,39 @@ const LongCase kLongCases[] = {
     {"PhoneLongest", 540, 960, 5, 78, kLeast},
 };
 
-class SPILongColumnTest : public SPIFaceSetTest, public ::testing::WithParamInterface<LongCase> {};
+class SPILongColumnTest : public SPIFaceSetTest, public ::testing::WithParamInterface<LongCase> {
+ protected:
+  // Every card of column 1 lies on the screen and, in portrait, clear of the bottom panel.
+  void ExpectColumnOnTheBoard(bool landscape) const {
+    const eng::SceneObject* pane = UI().object().find("PaneBot");
+    ASSERT_NE(pane, nullptr);
+    for (const eng::SceneObject* card : Model().Column(SPIColumn::_1)) {
+      EXPECT_TRUE(PLAY::test::OnScreen(Engine(), card->worldRect())) << card->name() << " is clipped";
+      if (!landscape) {
+        EXPECT_FALSE(PLAY::test::Overlap(card->worldRect(), pane->worldRect())) << card->name() << " runs under the panel";
+      }
+    }
+  }
+};
+
+// Without large indices the column keeps the compressed rule's proportions (two kinds of step,
+// the longer four times the shorter in landscape, 100 to 45 in portrait), all shortened alike
+// where it would leave the board.
+TEST_P(SPILongColumnTest, ALongPlainColumnKeepsItsProportionsOnTheBoard) {
+  const LongCase& c = GetParam();
+  const bool landscape = c.width > c.height;
+  Open(LongColumn(c.down, c.up, SPIType::SPITwoSuit), c.width, c.height);
+  ASSERT_EQ(Model().Column(SPIColumn::_1).size(), static_cast<std::size_t>(c.down + c.up)) << "the layout was not resumed";
+  ExpectColumnOnTheBoard(landscape);
+  const std::vector<float> strips = Strips();
+  const auto [shortest, longest] = std::minmax_element(strips.begin(), strips.end());
+  for (std::size_t p = 0; p < strips.size(); ++p) {
+    EXPECT_TRUE(std::abs(strips[p] - *shortest) < 0.01f || std::abs(strips[p] - *longest) < 0.01f) << "card " << p;
+  }
+  if (*longest - *shortest > 0.01f) {
+    EXPECT_NEAR(*longest / *shortest, landscape ? 4.0f : 100.0f / 45.0f, 1e-3f);
+  }
+}
 
 TEST_P(SPILongColumnTest, LargeIndicesSqueezeALongColumnOntoTheBoardAndKeepItsIndicesShown) {
   const LongCase& c = GetParam();
@@ -216,14 +248,7 @@ TEST_P(SPILongColumnTest, LargeIndicesSqueezeALongColumnOntoTheBoardAndKeepItsIn
     EXPECT_LE(large[p], upNatural + 0.01f) << "face-up card " << p;
     EXPECT_GE(large[p] / kCardHeight, c.shows - 1e-4) << "face-up card " << p << " hides part of its index";
   }
-  const eng::SceneObject* pane = UI().object().find("PaneBot");
-  ASSERT_NE(pane, nullptr);
-  for (const eng::SceneObject* card : Model().Column(SPIColumn::_1)) {
-    EXPECT_TRUE(PLAY::test::OnScreen(Engine(), card->worldRect())) << card->name() << " is clipped";
-    if (!landscape) {
-      EXPECT_FALSE(PLAY::test::Overlap(card->worldRect(), pane->worldRect())) << card->name() << " runs under the panel";
-    }
-  }
+  ExpectColumnOnTheBoard(landscape);
   EXPECT_EQ(Records(), "");
   EXPECT_EQ(SaveBesideTheClock(), save);
 
