@@ -20,8 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const std::string kRoot = KlondikeBoard::kRoot;
-const std::string kDot = kRoot + "/Header/Time/Verdict";
+const std::string kVerdictRoot = KlondikeBoard::kRoot;
+const std::string kDot = kVerdictRoot + "/Header/Time/Verdict";
 
 // Card index of rank (ace 0 .. king 12) and suit (spades, clubs, diamonds, hearts).
 int cardIndex(int rank, int suit) { return ((rank + 11) % 13) * 4 + suit; }
@@ -112,10 +112,10 @@ TEST(KlondikeVerdictTest, TheDotTurnsFromWinnableToLostAfterTheLosingMoveAndTheR
   EXPECT_EQ(KlondikeBoard(app.state()).find("QBi")->place, "Column1") << "the rewind did not take the move back";
   EXPECT_EQ(awaitVerdict(app), "winnable");
   // The side menu offers the line from here while the board is known winnable.
-  app.send({{"cmd", "tap"}, {"object", kRoot + "/PaneBot/Menu"}});
+  app.send({{"cmd", "tap"}, {"object", kVerdictRoot + "/PaneBot/Menu"}});
   app.send({{"cmd", "advance"}, {"seconds", 0.6}, {"frame", 0.1}});
   const json menu = app.state();
-  const json* solve = AppSession::findObject(menu, kRoot + "/SideMenu/SolveHere");
+  const json* solve = AppSession::findObject(menu, kVerdictRoot + "/SideMenu/SolveHere");
   ASSERT_NE(solve, nullptr);
   EXPECT_TRUE(solve->value("button", false)) << "Solve from here is not offered";
   app.expectPicture("verdict-menu");
