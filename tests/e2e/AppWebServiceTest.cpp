@@ -76,6 +76,7 @@ TEST(AppWebServiceTest, ThePromotedGamesReachTheMenuButton) {
   EXPECT_TRUE(fs::exists(app.writableFolder() / "promote-res" / (game + ".png"))) << game;
   EXPECT_EQ(service->appInfoCount(), 1);
   EXPECT_EQ(service->promoteListCount(), 1);
+  EXPECT_EQ(service->pictureCount(), static_cast<int>(service->gameCount())) << "a picture was asked for twice";
 
   app.send({{"cmd", "quit"}});
   EXPECT_EQ(app.finish(), 0) << app.log();
