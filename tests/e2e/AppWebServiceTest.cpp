@@ -61,9 +61,13 @@ TEST(AppWebServiceTest, ThePromotedGamesReachTheMenuButton) {
   AppSession app(work, 720, 1280, "", {"--web-service", service->baseAddress()});
 
   // The menu reads the promote list when it starts: the flash page is held until every promoted
-  // game's picture (asked for once the list was taken) is in the cache.
+  // game's picture (asked for once the list was taken) is in the cache, or the client logged a
+  // failure.
   ASSERT_GT(service->gameCount(), 0u);
-  ASSERT_TRUE(app.holdUntil([&] { return cachedPictures(app) == service->gameCount(); })) << app.log();
+  ASSERT_TRUE(app.holdUntil([&] {
+    return cachedPictures(app) == service->gameCount() || app.log().find("WebService: ") != std::string::npos;
+  })) << app.log();
+  ASSERT_EQ(cachedPictures(app), service->gameCount()) << app.log();
   reachMenu(app);
   app.send({{"cmd", "advance"}, {"seconds", 0.1}, {"frame", 0.02}});
   ASSERT_TRUE(buttonShown(app)) << app.log();
