@@ -43,7 +43,8 @@ bool SpiderBeamSearch::expandLayer(SearchBudget& budget, std::optional<std::uint
     for (const SpiderMove& move : moves_) {
       SpiderBoard next = layer_[p];
       next.apply(move);
-      if (visited_.contains(next.hash())) continue;
+      // Positions seen before are dropped when the layer is chosen (selectLayer): looking each
+      // one up here would cost a cache miss per candidate, most of which are never chosen.
       if (next.won()) {
         candidates_.push_back(Candidate{next.hash(), static_cast<std::uint32_t>(p), move});
         wonCandidate = static_cast<std::uint32_t>(candidates_.size() - 1);
