@@ -4,6 +4,10 @@
 // percentile) and the share of unknown verdicts per suit count; exits 1 when a position on a
 // stored line is called lost.
 // Usage: spider_verdict_survey [deals per suit count = 20] [every n-th step = 1] [data folder]
+//        [suit counts, e.g. 4 or 12 = 124] [file for one line per position: suits deal step ms verdict]
+//        [cold = each question alone | warm = each given the last winning line, as the screen does;
+//        the screen also gives the deal's first question the stored solution, which warm leaves
+//        out: the survey's player follows that very line, so every answer would be a replay]
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -43,7 +47,10 @@ const char* Name(SPIType type) {
 int main(int argc, char** argv) {
   const int perSet = argc > 1 ? std::atoi(argv[1]) : 20;
   const int stride = std::max(1, argc > 2 ? std::atoi(argv[2]) : 1);
-  const std::string dataFolder = argc > 3 ? argv[3] : std::string(CARDOLIA_SOURCE_DIR) + "/data";
+  const std::string dataFolder = argc > 3 && argv[3][0] != '\0' ? argv[3] : std::string(CARDOLIA_SOURCE_DIR) + "/data";
+  const std::string suitCounts = argc > 4 ? argv[4] : "124";
+  std::FILE* perPosition = argc > 5 && argv[5][0] != '\0' ? std::fopen(argv[5], "w") : nullptr;
+  const bool warm = argc > 6 && std::string(argv[6]) == "warm";
   eng::ScopedLogCapture quiet;
   CORE::AppSettings::Install(CORE::AppSettings::Load(dataFolder + "/settings.json"));
   eng::Platform::setFiles(std::make_shared<eng::LocalFileSystem>(dataFolder, "user-data"));
@@ -52,6 +59,7 @@ int main(int argc, char** argv) {
   if (!library.Load(error)) return std::fprintf(stderr, "the library cannot be read: %s\n", error.c_str()), 1;
   bool sound = true;
   for (SPIType type : {SPIType::SPIOneSuit, SPIType::SPITwoSuit, SPIType::SPIFourSuit}) {
+    if (suitCounts.find(static_cast<char>('0' + dealgen::suitCount(type))) == std::string::npos) continue;
     std::vector<double> ms;
     int unknown = 0, lost = 0;
     // Deals spread over the whole list, every file's share alike.
@@ -60,14 +68,18 @@ int main(int argc, char** argv) {
       const int n = static_cast<int>(static_cast<long long>(d) * count / std::max(1, perSet));
       SPIDeck board(type);
       if (!library.LayOutDeal(type, n, board)) return std::fprintf(stderr, "%s deal %d cannot be laid out\n", Name(type), n), 1;
+      dealgen::SpiderSolution lastLine;
       for (int step = 0; step <= board.KnownActionsStepCount(); ++step) {
         if (step % stride == 0) {
           const auto position = dealgen::readSpiderPosition(board);
           if (!position) return std::fprintf(stderr, "%s deal %d step %d: no position\n", Name(type), n, step), 1;
           const std::atomic<bool> cancel{false};
           const double start = ThreadMilliseconds();
-          const PLAY::Verdict verdict = JudgePosition(*position, cancel);
+          const PLAY::Verdict verdict = JudgePosition(*position, cancel, warm ? &lastLine : nullptr);
           ms.push_back(ThreadMilliseconds() - start);
+          if (verdict.state == PLAY::Winnable::Yes) lastLine = {verdict.line, {}};
+          if (perPosition)
+            std::fprintf(perPosition, "%d %d %d %.2f %d\n", dealgen::suitCount(type), n, step, ms.back(), static_cast<int>(verdict.state));
           if (verdict.state == PLAY::Winnable::Unknown) ++unknown;
           if (verdict.state == PLAY::Winnable::Lost) {
             ++lost;
@@ -80,11 +92,12 @@ int main(int argc, char** argv) {
     }
     std::sort(ms.begin(), ms.end());
     const auto at = [&ms](double q) { return ms.empty() ? 0.0 : ms[static_cast<std::size_t>(q * (ms.size() - 1))]; };
-    std::printf("%s: %zu positions of %d deals: CPU median %.1f ms, 95th percentile %.1f ms, max %.1f ms; unknown %d (%.2f %%), lost %d\n",
-                Name(type), ms.size(), perSet, at(0.5), at(0.95), at(1.0), unknown,
+    std::printf("%s%s: %zu positions of %d deals: CPU median %.1f ms, 95th percentile %.1f ms, max %.1f ms; unknown %d (%.2f %%), lost %d\n",
+                warm ? "warm, " : "", Name(type), ms.size(), perSet, at(0.5), at(0.95), at(1.0), unknown,
                 100.0 * unknown / std::max<std::size_t>(1, ms.size()), lost);
     std::fflush(stdout);
     sound = sound && lost == 0;
   }
+  if (perPosition) std::fclose(perPosition);
   return sound ? 0 : 1;
 }

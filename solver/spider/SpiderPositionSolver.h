@@ -34,7 +34,10 @@ struct SpiderAnswer {
 // of its suit count look for a line; when they find none and no row is left to deal, an
 // exhaustive search proves the loss if the reachable positions are few enough (SpiderLossProof). Safe on several threads at once;
 // `cancel`, when set from another thread, stops it soon.
+// `earlierLine`, a line that won an earlier position of the same game (the last verdict's), is
+// tried first: when it still wins from here once the moves that no longer fit are left out
+// (SpiderLineReplay), no search runs.
 SpiderAnswer solveSpiderPosition(const SpiderPosition& position, const SpiderLimits& limits = {},
-                                 const std::atomic<bool>* cancel = nullptr);
+                                 const std::atomic<bool>* cancel = nullptr, const SpiderSolution* earlierLine = nullptr);
 
 }  // namespace dealgen
