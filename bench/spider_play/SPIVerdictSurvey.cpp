@@ -7,13 +7,17 @@
 //        [suit counts, e.g. 4 or 12 = 124] [file for one line per position: suits deal step ms verdict]
 //        [cold = each question alone | warm = each given the last winning line, as the screen does;
 //        the screen also gives the deal's first question the stored solution, which warm leaves
-//        out: the survey's player follows that very line, so every answer would be a replay]
+//        out: the survey's player follows that very line, so every answer would be a replay |
+//        player = a player who plays the last verdict's first move, and every fifth move a random
+//        legal one instead, from the deal until it is won or stops being known winnable; each
+//        question is given the last line as the screen gives it]
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/ScopedLogCapture.h"
 #include "solver/spider/SpiderDeckPosition.h"
+#include "solver/spider/SpiderPositionSolver.h"
 #include "spider/SPIDealLibrary.h"
 #include "spider/SPIDeck.h"
 #include "spider_play/SPIBoardPosition.h"
@@ -38,6 +43,37 @@ double ThreadMilliseconds() {
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
+// The deal's positions as the player of the "player" mode reaches them, each judged as the
+// screen judges it; the figures go to ms, unknown and lost.
+void PlayDeal(SPIDeck& board, int seed, std::vector<double>& ms, int& unknown, int& lost, std::FILE* perPosition) {
+  std::mt19937 random(static_cast<unsigned>(seed));
+  dealgen::SpiderSolution line = dealgen::storedSolutionFrom(board, 0);
+  for (int move = 0; move < 400 && !board.IsWon(); ++move) {
+    const auto position = dealgen::readSpiderPosition(board);
+    if (!position) return;
+    const std::atomic<bool> cancel{false};
+    const double start = ThreadMilliseconds();
+    const dealgen::SpiderAnswer answer = dealgen::solveSpiderPosition(*position, {}, &cancel, &line);
+    ms.push_back(ThreadMilliseconds() - start);
+    if (perPosition)
+      std::fprintf(perPosition, "%d %d %d %.2f %d\n", position->suits, seed, move, ms.back(), static_cast<int>(answer.verdict));
+    unknown += answer.verdict == dealgen::SpiderVerdict::Unknown;
+    lost += answer.verdict == dealgen::SpiderVerdict::Lost;
+    if (answer.verdict != dealgen::SpiderVerdict::Solved || answer.solution.actions.empty()) return;
+    line = {answer.solution.actions, {}};  // the screen's verdict keeps the actions only
+    std::vector<int> legal;
+    for (int a = 80; a < 170; ++a) {
+      const auto [f, t] = SPIUtils::GetAction(a);
+      if (!board.CanMove(f, t).empty()) legal.push_back(a);
+    }
+    const auto& one = answer.solution.oneCardSteps;
+    const bool deviate = random() % 5 == 0 && !legal.empty();
+    const bool oneCard = !deviate && std::find(one.begin(), one.end(), 0) != one.end();
+    const auto [from, to] = SPIUtils::GetAction(deviate ? legal[random() % legal.size()] : answer.solution.actions.front());
+    if (!board.Move(from, to, oneCard)) return;
+  }
+}
+
 const char* Name(SPIType type) {
   return type == SPIType::SPIOneSuit ? "one suit" : type == SPIType::SPITwoSuit ? "two suits" : "four suits";
 }
@@ -50,7 +86,8 @@ int main(int argc, char** argv) {
   const std::string dataFolder = argc > 3 && argv[3][0] != '\0' ? argv[3] : std::string(CARDOLIA_SOURCE_DIR) + "/data";
   const std::string suitCounts = argc > 4 ? argv[4] : "124";
   std::FILE* perPosition = argc > 5 && argv[5][0] != '\0' ? std::fopen(argv[5], "w") : nullptr;
-  const bool warm = argc > 6 && std::string(argv[6]) == "warm";
+  const std::string mode = argc > 6 ? argv[6] : "cold";
+  const bool warm = mode == "warm";
   eng::ScopedLogCapture quiet;
   CORE::AppSettings::Install(CORE::AppSettings::Load(dataFolder + "/settings.json"));
   eng::Platform::setFiles(std::make_shared<eng::LocalFileSystem>(dataFolder, "user-data"));
@@ -68,6 +105,10 @@ int main(int argc, char** argv) {
       const int n = static_cast<int>(static_cast<long long>(d) * count / std::max(1, perSet));
       SPIDeck board(type);
       if (!library.LayOutDeal(type, n, board)) return std::fprintf(stderr, "%s deal %d cannot be laid out\n", Name(type), n), 1;
+      if (mode == "player") {
+        PlayDeal(board, n, ms, unknown, lost, perPosition);
+        continue;
+      }
       dealgen::SpiderSolution lastLine;
       for (int step = 0; step <= board.KnownActionsStepCount(); ++step) {
         if (step % stride == 0) {
@@ -93,10 +134,10 @@ int main(int argc, char** argv) {
     std::sort(ms.begin(), ms.end());
     const auto at = [&ms](double q) { return ms.empty() ? 0.0 : ms[static_cast<std::size_t>(q * (ms.size() - 1))]; };
     std::printf("%s%s: %zu positions of %d deals: CPU median %.1f ms, 95th percentile %.1f ms, max %.1f ms; unknown %d (%.2f %%), lost %d\n",
-                warm ? "warm, " : "", Name(type), ms.size(), perSet, at(0.5), at(0.95), at(1.0), unknown,
+                mode == "cold" ? "" : (mode + ", ").c_str(), Name(type), ms.size(), perSet, at(0.5), at(0.95), at(1.0), unknown,
                 100.0 * unknown / std::max<std::size_t>(1, ms.size()), lost);
     std::fflush(stdout);
-    sound = sound && lost == 0;
+    sound = sound && (lost == 0 || mode == "player");
   }
   if (perPosition) std::fclose(perPosition);
   return sound ? 0 : 1;

@@ -27,6 +27,13 @@ constexpr Pass kPasses[] = {{128, 0}, {128, 1}, {128, 2}, {128, 3}, {512, 0}, {5
 // With more suits the first beams die out more often; wider ones are cheaper than many retries.
 constexpr Pass kTwoSuitPasses[] = {{256, 0}, {256, 1}, {256, 2}, {1024, 0}, {1024, 1}, {4096, 0}, {16384, 0}};
 constexpr Pass kFourSuitPasses[] = {{512, 0}, {512, 1}, {2048, 0}, {2048, 1}, {8192, 0}, {32768, 0}};
+// A verdict in play asks about positions part-way through, most of them easy: one narrow beam
+// first answers those in a fraction of the time (on positions along library solutions, medians
+// fell from 24 to 14 ms for one suit, 51 to 16 ms for two and 135 to 37 ms for four, with two
+// more unknown of 318 four-suit ones), and the deal's own passes follow for the rest.
+constexpr Pass kVerdictPasses[] = {{64, 0}, {128, 0}, {128, 1}, {128, 2}, {128, 3}, {512, 0}, {512, 1}, {2048, 0}, {8192, 0}};
+constexpr Pass kVerdictTwoSuitPasses[] = {{64, 0}, {256, 0}, {256, 1}, {256, 2}, {1024, 0}, {1024, 1}, {4096, 0}, {16384, 0}};
+constexpr Pass kVerdictFourSuitPasses[] = {{128, 0}, {512, 0}, {512, 1}, {2048, 0}, {2048, 1}, {8192, 0}, {32768, 0}};
 
 SpiderWeights variantOf(SpiderWeights w, int variant) {
   switch (variant) {
@@ -105,9 +112,9 @@ std::optional<std::vector<SpiderMove>> findSpiderLine(const SpiderBoard& start, 
 
 std::optional<std::vector<SpiderMove>> findSpiderLine(const SpiderBoard& start, int suits, const SpiderWeights& weights,
                                                      int maxMoves, SearchBudget& budget, int& width) {
-  if (suits == 2) return firstLine(start, kTwoSuitPasses, weights, maxMoves, budget, width);
-  if (suits == 4) return firstLine(start, kFourSuitPasses, weights, maxMoves, budget, width);
-  return firstLine(start, kPasses, weights, maxMoves, budget, width);
+  if (suits == 2) return firstLine(start, kVerdictTwoSuitPasses, weights, maxMoves, budget, width);
+  if (suits == 4) return firstLine(start, kVerdictFourSuitPasses, weights, maxMoves, budget, width);
+  return firstLine(start, kVerdictPasses, weights, maxMoves, budget, width);
 }
 
 std::vector<SpiderMove> shortenSpiderLine(const SpiderBoard& start, const std::vector<SpiderMove>& moves,
