@@ -125,48 +125,84 @@ unsigned SpiderBoard::takeCompletedRuns(unsigned columns) {
   return taken;
 }
 
-SpiderBoard::Features SpiderBoard::columnFeatures(int c) const {
+SpiderBoard::Features SpiderBoard::columnFeatures(const std::uint8_t* cards, int size, int down) {
   Features f;
-  const int size = size_[c];
-  const int down = down_[c];
   f.down = static_cast<std::int16_t>(down);
   f.empty = size == 0 ? 1 : 0;
   if (size == 0) return f;
   int pieces = 1;
   int offSuit = 0;
   for (int i = down + 1; i < size; ++i) {
-    const int below = cards_[c][i - 1];
-    const int card = cards_[c][i];
+    const int below = cards[i - 1];
+    const int card = cards[i];
     pieces += card + 1 != below ? 1 : 0;
     offSuit += card + 1 != below && (card & kRankBits) + 1 == (below & kRankBits) ? 1 : 0;
   }
   f.segments = static_cast<std::int16_t>(down + pieces);
   f.offSuit = static_cast<std::int16_t>(offSuit);
-  f.kingBase = down == 0 && (cards_[c][0] & kRankBits) == kKing ? 1 : 0;
+  f.kingBase = down == 0 && (cards[0] & kRankBits) == kKing ? 1 : 0;
   f.buried = static_cast<std::int16_t>(down > 0 ? size - down : 0);
   return f;
 }
 
-void SpiderBoard::refresh(int c) {
-  const int size = size_[c];
-  const int down = down_[c];
+void SpiderBoard::replaceFeatures(Features& totals, const Features& was, const Features& now) {
+  totals.segments = static_cast<std::int16_t>(totals.segments + now.segments - was.segments);
+  totals.kingBase = static_cast<std::int16_t>(totals.kingBase + now.kingBase - was.kingBase);
+  totals.down = static_cast<std::int16_t>(totals.down + now.down - was.down);
+  totals.empty = static_cast<std::int16_t>(totals.empty + now.empty - was.empty);
+  totals.buried = static_cast<std::int16_t>(totals.buried + now.buried - was.buried);
+  totals.offSuit = static_cast<std::int16_t>(totals.offSuit + now.offSuit - was.offSuit);
+}
+
+SpiderBoard::ColumnState SpiderBoard::columnState(int c, const std::uint8_t* cards, int size, int down) {
+  ColumnState state;
   int run = size > down ? 1 : 0;
-  while (run < size - down && cards_[c][size - run - 1] == cards_[c][size - run] + 1) ++run;
-  run_[c] = static_cast<std::uint8_t>(run);
-
+  while (run < size - down && cards[size - run - 1] == cards[size - run] + 1) ++run;
+  state.run = static_cast<std::uint8_t>(run);
   std::uint64_t h = mix(static_cast<std::uint64_t>(c) << 8 | static_cast<std::uint64_t>(down));
-  for (int i = down; i < size; ++i) h = mix(h + cards_[c][i] + 1);
-  columnHash_[c] = h;
+  for (int i = down; i < size; ++i) h = mix(h + cards[i] + 1);
+  state.hash = h;
+  state.features = columnFeatures(cards, size, down);
+  return state;
+}
 
-  const Features old = features_[c];
-  const Features now = columnFeatures(c);
-  totals_.segments = static_cast<std::int16_t>(totals_.segments + now.segments - old.segments);
-  totals_.kingBase = static_cast<std::int16_t>(totals_.kingBase + now.kingBase - old.kingBase);
-  totals_.down = static_cast<std::int16_t>(totals_.down + now.down - old.down);
-  totals_.empty = static_cast<std::int16_t>(totals_.empty + now.empty - old.empty);
-  totals_.buried = static_cast<std::int16_t>(totals_.buried + now.buried - old.buried);
-  totals_.offSuit = static_cast<std::int16_t>(totals_.offSuit + now.offSuit - old.offSuit);
-  features_[c] = now;
+SpiderBoard::ColumnState SpiderBoard::settle(int c, const std::uint8_t* cards, int& size, int& down, int& done) {
+  if (size > 0 && down == size) --down;
+  ColumnState state = columnState(c, cards, size, down);
+  if (state.run < kFullRun) return state;
+  size -= kFullRun;
+  ++done;
+  if (size > 0 && down == size) --down;
+  return columnState(c, cards, size, down);
+}
+
+void SpiderBoard::refresh(int c) {
+  const ColumnState now = columnState(c, cards_[c].data(), size_[c], down_[c]);
+  run_[c] = now.run;
+  columnHash_[c] = now.hash;
+  replaceFeatures(totals_, features_[c], now.features);
+  features_[c] = now.features;
+}
+
+SpiderBoard::Outcome SpiderBoard::preview(const SpiderMove& move, const SpiderWeights& weights) const {
+  if (move.deal) {
+    SpiderBoard next = *this;
+    next.apply(move);
+    return Outcome{next.hash(), next.score(weights), next.won()};
+  }
+  const int s = move.from, d = move.to;
+  std::array<std::uint8_t, kCapacity> target = cards_[d];
+  std::memcpy(&target[size_[d]], &cards_[s][size_[s] - move.count], move.count);
+  int sourceSize = size_[s] - move.count, sourceDown = down_[s];
+  int targetSize = size_[d] + move.count, targetDown = down_[d];
+  int done = done_;
+  const ColumnState source = settle(s, cards_[s].data(), sourceSize, sourceDown, done);
+  const ColumnState onto = settle(d, target.data(), targetSize, targetDown, done);
+  Features totals = totals_;
+  replaceFeatures(totals, features_[s], source.features);
+  replaceFeatures(totals, features_[d], onto.features);
+  const std::uint64_t h = hash() - columnHash_[s] - columnHash_[d] + source.hash + onto.hash;
+  return Outcome{h, scoreOf(totals, weights), done == kRuns};
 }
 
 std::uint64_t SpiderBoard::hash() const {
@@ -175,10 +211,11 @@ std::uint64_t SpiderBoard::hash() const {
   return h;
 }
 
-int SpiderBoard::score(const SpiderWeights& w) const {
-  return w.segment * totals_.segments - w.kingBase * totals_.kingBase + w.down * totals_.down -
-         w.empty * totals_.empty + w.buried * totals_.buried + w.dealLeft * dealsLeft_ +
-         w.offSuit * totals_.offSuit;
+int SpiderBoard::score(const SpiderWeights& w) const { return scoreOf(totals_, w); }
+
+int SpiderBoard::scoreOf(const Features& t, const SpiderWeights& w) const {
+  return w.segment * t.segments - w.kingBase * t.kingBase + w.down * t.down - w.empty * t.empty +
+         w.buried * t.buried + w.dealLeft * dealsLeft_ + w.offSuit * t.offSuit;
 }
 
 }  // namespace dealgen
