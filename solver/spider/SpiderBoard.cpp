@@ -1,6 +1,7 @@
 #include "solver/spider/SpiderBoard.h"
 
 #include <cstring>
+#include <optional>
 
 namespace dealgen {
 namespace {
@@ -184,6 +185,29 @@ void SpiderBoard::refresh(int c) {
   features_[c] = now.features;
 }
 
+// A run of `count` cards laid on non-empty column d continues its hash chain and its pieces, so
+// only the new cards are read; nothing when d is empty or a run completes (settle reads it all).
+std::optional<SpiderBoard::ColumnState> SpiderBoard::extended(int d, const std::uint8_t* run, int count) const {
+  const int size = size_[d];
+  if (size == 0) return std::nullopt;
+  const int top = cards_[d][size - 1];
+  const bool joined = run[0] + 1 == top;
+  if (joined && run_[d] + count >= kFullRun) return std::nullopt;
+  ColumnState state;
+  state.run = static_cast<std::uint8_t>(joined ? run_[d] + count : count);
+  std::uint64_t h = columnHash_[d];
+  for (int i = 0; i < count; ++i) h = mix(h + run[i] + 1);
+  state.hash = h;
+  Features f = features_[d];
+  if (!joined) {
+    ++f.segments;
+    f.offSuit = static_cast<std::int16_t>(f.offSuit + ((run[0] & kRankBits) + 1 == (top & kRankBits) ? 1 : 0));
+  }
+  if (down_[d] > 0) f.buried = static_cast<std::int16_t>(f.buried + count);
+  state.features = f;
+  return state;
+}
+
 SpiderBoard::Outcome SpiderBoard::preview(const SpiderMove& move, const SpiderWeights& weights) const {
   if (move.deal) {
     SpiderBoard next = *this;
@@ -191,17 +215,21 @@ SpiderBoard::Outcome SpiderBoard::preview(const SpiderMove& move, const SpiderWe
     return Outcome{next.hash(), next.score(weights), next.won()};
   }
   const int s = move.from, d = move.to;
-  std::array<std::uint8_t, kCapacity> target = cards_[d];
-  std::memcpy(&target[size_[d]], &cards_[s][size_[s] - move.count], move.count);
+  const std::uint8_t* moved = &cards_[s][size_[s] - move.count];
   int sourceSize = size_[s] - move.count, sourceDown = down_[s];
-  int targetSize = size_[d] + move.count, targetDown = down_[d];
   int done = done_;
   const ColumnState source = settle(s, cards_[s].data(), sourceSize, sourceDown, done);
-  const ColumnState onto = settle(d, target.data(), targetSize, targetDown, done);
+  std::optional<ColumnState> onto = extended(d, moved, move.count);
+  if (!onto) {
+    std::array<std::uint8_t, kCapacity> target = cards_[d];
+    std::memcpy(&target[size_[d]], moved, move.count);
+    int targetSize = size_[d] + move.count, targetDown = down_[d];
+    onto = settle(d, target.data(), targetSize, targetDown, done);
+  }
   Features totals = totals_;
   replaceFeatures(totals, features_[s], source.features);
-  replaceFeatures(totals, features_[d], onto.features);
-  const std::uint64_t h = hash() - columnHash_[s] - columnHash_[d] + source.hash + onto.hash;
+  replaceFeatures(totals, features_[d], onto->features);
+  const std::uint64_t h = hash() - columnHash_[s] - columnHash_[d] + source.hash + onto->hash;
   return Outcome{h, scoreOf(totals, weights), done == kRuns};
 }
 

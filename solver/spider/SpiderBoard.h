@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "solver/spider/SpiderMove.h"
@@ -88,6 +89,7 @@ class SpiderBoard {
   // What the game does by itself to a column that changed: a finished run leaves (one more run
   // done) and an uncovered card turns.
   static ColumnState settle(int c, const std::uint8_t* cards, int& size, int& down, int& done);
+  std::optional<ColumnState> extended(int d, const std::uint8_t* run, int count) const;
   // Takes a column's features `was` out of `totals` and puts `now` in.
   static void replaceFeatures(Features& totals, const Features& was, const Features& now);
   int scoreOf(const Features& totals, const SpiderWeights& weights) const;
