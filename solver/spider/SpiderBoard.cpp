@@ -161,7 +161,10 @@ SpiderBoard::ColumnState SpiderBoard::columnState(int c, const std::uint8_t* car
   while (run < size - down && cards[size - run - 1] == cards[size - run] + 1) ++run;
   state.run = static_cast<std::uint8_t>(run);
   std::uint64_t h = mix(static_cast<std::uint64_t>(c) << 8 | static_cast<std::uint64_t>(down));
-  for (int i = down; i < size; ++i) h = mix(h + cards[i] + 1);
+  for (int i = down; i < size; ++i) {
+    if (i == size - run) state.belowRun = h;
+    h = mix(h + cards[i] + 1);
+  }
   state.hash = h;
   state.features = columnFeatures(cards, size, down);
   return state;
@@ -181,8 +184,30 @@ void SpiderBoard::refresh(int c) {
   const ColumnState now = columnState(c, cards_[c].data(), size_[c], down_[c]);
   run_[c] = now.run;
   columnHash_[c] = now.hash;
+  belowRunHash_[c] = now.belowRun;
   replaceFeatures(totals_, features_[c], now.features);
   features_[c] = now.features;
+}
+
+// Column s with the top `count` cards of its run gone, from the hash chain below the run and its
+// pieces; nothing when it empties or a card turns (settle reads the little left).
+std::optional<SpiderBoard::ColumnState> SpiderBoard::shortened(int s, int count) const {
+  const int size = size_[s] - count;
+  if (size <= down_[s]) return std::nullopt;
+  ColumnState state;
+  std::uint64_t h = belowRunHash_[s];
+  for (int i = size_[s] - run_[s]; i < size; ++i) h = mix(h + cards_[s][i] + 1);
+  state.hash = h;
+  Features f = features_[s];
+  if (down_[s] > 0) f.buried = static_cast<std::int16_t>(f.buried - count);
+  if (count == run_[s]) {
+    // The run was a piece of its own on the card below, which now is the top.
+    const int below = cards_[s][size - 1], card = cards_[s][size];
+    --f.segments;
+    if ((card & kRankBits) + 1 == (below & kRankBits)) --f.offSuit;
+  }
+  state.features = f;
+  return state;
 }
 
 // A run of `count` cards laid on non-empty column d continues its hash chain and its pieces, so
@@ -218,7 +243,8 @@ SpiderBoard::Outcome SpiderBoard::preview(const SpiderMove& move, const SpiderWe
   const std::uint8_t* moved = &cards_[s][size_[s] - move.count];
   int sourceSize = size_[s] - move.count, sourceDown = down_[s];
   int done = done_;
-  const ColumnState source = settle(s, cards_[s].data(), sourceSize, sourceDown, done);
+  std::optional<ColumnState> source = shortened(s, move.count);
+  if (!source) source = settle(s, cards_[s].data(), sourceSize, sourceDown, done);
   std::optional<ColumnState> onto = extended(d, moved, move.count);
   if (!onto) {
     std::array<std::uint8_t, kCapacity> target = cards_[d];
@@ -227,9 +253,9 @@ SpiderBoard::Outcome SpiderBoard::preview(const SpiderMove& move, const SpiderWe
     onto = settle(d, target.data(), targetSize, targetDown, done);
   }
   Features totals = totals_;
-  replaceFeatures(totals, features_[s], source.features);
+  replaceFeatures(totals, features_[s], source->features);
   replaceFeatures(totals, features_[d], onto->features);
-  const std::uint64_t h = hash() - columnHash_[s] - columnHash_[d] + source.hash + onto->hash;
+  const std::uint64_t h = hash() - columnHash_[s] - columnHash_[d] + source->hash + onto->hash;
   return Outcome{h, scoreOf(totals, weights), done == kRuns};
 }
 

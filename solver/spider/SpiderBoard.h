@@ -82,6 +82,7 @@ class SpiderBoard {
   struct ColumnState {
     std::uint8_t run = 0;
     std::uint64_t hash = 0;
+    std::uint64_t belowRun = 0;  // the hash chain up to the movable run
     Features features;
   };
   static ColumnState columnState(int c, const std::uint8_t* cards, int size, int down);
@@ -89,6 +90,7 @@ class SpiderBoard {
   // What the game does by itself to a column that changed: a finished run leaves (one more run
   // done) and an uncovered card turns.
   static ColumnState settle(int c, const std::uint8_t* cards, int& size, int& down, int& done);
+  std::optional<ColumnState> shortened(int s, int count) const;
   std::optional<ColumnState> extended(int d, const std::uint8_t* run, int count) const;
   // Takes a column's features `was` out of `totals` and puts `now` in.
   static void replaceFeatures(Features& totals, const Features& was, const Features& now);
@@ -102,6 +104,7 @@ class SpiderBoard {
   std::array<std::uint8_t, kColumns> down_{};
   std::array<std::uint8_t, kColumns> run_{};
   std::array<std::uint64_t, kColumns> columnHash_{};
+  std::array<std::uint64_t, kColumns> belowRunHash_{};
   std::array<Features, kColumns> features_{};
   Features totals_{};
   std::array<std::uint8_t, 10 * kDeals> stock_{};
