@@ -1,14 +1,17 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Image.h"
 #include "engine/ports/Renderer.h"
+#include "engine/sdl/DepthCulling.h"
 #include "engine/sdl/ScaledCopies.h"
 #include "engine/sdl/SpriteTextures.h"
 #include "engine/view/View.h"
@@ -71,6 +74,12 @@ class SdlRenderer : public Renderer {
   // Under the software renderer sprites are drawn straight into the window's pixels (see
   // SoftwareQuad), on by default; off, SDL draws them (for comparing the two).
   void setDrawDirectly(bool on) { drawDirectly_ = on; }
+  // Under OpenGL the parts of draws that later opaque draws hide are left undrawn (see
+  // DepthCulling), on by default; off, every draw is made whole (for comparing the two).
+  void setSkipHidden(bool on) { skipHidden_ = on; }
+  bool skipsHidden() const { return culling_ && skipHidden_; }
+  // How many draws of the last frame hid parts of earlier ones.
+  int marksLastFrame() const { return marksLastFrame_; }
   void setClearColor(float r, float g, float b) {
     clear_[0] = r;
     clear_[1] = g;
@@ -82,7 +91,18 @@ class SdlRenderer : public Renderer {
   TTF_Font* font(int pixels, bool bold);
   TTF_Font* openFont(int pixels, bool bold);
   SDL_Texture* textTexture(const DrawCommand& command, int pixels, int& width, int& height);
+  void drawNow(const DrawCommand& command);
   void drawSprite(const DrawCommand& command);
+  // The sprite's texture for a draw at its size on screen.
+  const SpriteTextures::Sprite* spriteFor(const DrawCommand& command);
+  // The frame's draws with the hidden parts left out (see DepthCulling).
+  void drawCulled();
+  // The screen outline of a draw's opaque part; false when it has none or may not hide others.
+  bool opaqueOutline(const DrawCommand& command, std::array<Vec2, 8>& outline);
+  // Which of the frame's draws can hide earlier ones, their outlines in outlines_.
+  std::vector<std::size_t> markOpaqueParts();
+  // The screen box a draw's quad spans (pixels, y down).
+  void screenBox(const DrawCommand& command, Vec2& low, Vec2& high) const;
   // Whether a sprite's quad misses the screen or covers no area.
   bool offScreen(const DrawCommand& command) const;
   // generation: of a sprite's texture (see SpriteTextures::Sprite), 0 for texts.
@@ -115,6 +135,11 @@ class SdlRenderer : public Renderer {
   View view_;
   mutable SpriteTextures sprites_;
   std::unique_ptr<ScaledCopies> copies_;  // with the software renderer only
+  std::unique_ptr<DepthCulling> culling_;  // with OpenGL only
+  std::vector<DrawCommand> frame_;  // the frame's draws, drawn at its end when culling
+  std::vector<std::array<Vec2, 8>> outlines_;  // on screen, of the marked draws
+  bool skipHidden_ = true;
+  int marksLastFrame_ = 0;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   std::unordered_map<std::string, TextTexture> texts_;
   CaptureDone captureDone_;
