@@ -120,6 +120,7 @@ std::optional<Vec2> SdlRenderer::spriteSize(const std::string& sprite) const { r
 
 void SdlRenderer::beginFrame(const View& view) {
   view_ = view;
+  exactCopies_ = 0;
   // A texture first drawn small (a pop-in from scale 0) still gets a usable size at once. The
   // software renderer keeps levels below the texture; a filtering renderer samples it directly,
   // so there a texture near the drawn size (stretched by at most kMagnification) reads far
@@ -232,8 +233,12 @@ bool SdlRenderer::blit(SDL_Texture* t, std::uint64_t generation, const Affine2& 
   if (std::fabs(angle) <= 0.01f && upright) {
     snapToPixels(dst, src);
     if (!clipToScreen(dst, src, view_)) return true;
-    if (!copyScaled(t, generation, dst, src, c)) SDL_RenderCopyF(renderer_, t, &src, &dst);
+    if (copyScaled(t, generation, dst, src, c)) return true;
+    const bool whole = dst.x == std::round(dst.x) && dst.y == std::round(dst.y);
+    filterFor(t, generation, whole && dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h));
+    SDL_RenderCopyF(renderer_, t, &src, &dst);
   } else if (!drawTurned(m, local, src, c)) {
+    filterFor(t, generation, false);
     SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, nullptr, upright ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL);
   }
   return true;
@@ -263,6 +268,20 @@ bool SdlRenderer::drawTurned(const Affine2& m, Rect local, const SDL_Rect& src, 
   return true;
 }
 
+void SdlRenderer::filterFor(SDL_Texture* t, std::uint64_t generation, bool exact) {
+  // Drawn at its own size on whole pixels, a picture's texels land on pixel centres, where
+  // filtering reads one texel anyway: the nearest is the same picture, read for less. Texts keep
+  // SDL's own mode. SDL applies a mode at once, so what it queued is drawn first.
+  if (copies_ || generation == 0) return;
+  exact = exact && nearestForExact_;
+  if (exact) ++exactCopies_;
+  SDL_ScaleMode mode = SDL_ScaleModeLinear;
+  const SDL_ScaleMode wanted = exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(t, &mode) == 0 && mode == wanted) return;
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(t, wanted);
+}
+
 void SdlRenderer::geometry(SDL_Texture* t, const Affine2& m, Rect local, Rect uv, Color tint) {
   const SDL_Color color = toSdl(tint);
   // Texture v runs down while the engine's uv runs up.
@@ -273,6 +292,7 @@ void SdlRenderer::geometry(SDL_Texture* t, const Affine2& m, Rect local, Rect uv
                                   vertex(at(x1, y1), color, u1, v1), vertex(at(x0, y1), color, u0, v1)};
   static const int indices[6] = {0, 1, 2, 0, 2, 3};
   if (t) {
+    filterFor(t, current_ ? current_->generation : 0, false);
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
   }

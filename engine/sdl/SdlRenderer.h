@@ -80,6 +80,11 @@ class SdlRenderer : public Renderer {
   bool skipsHidden() const { return culling_ && skipHidden_; }
   // How many draws of the last frame hid parts of earlier ones.
   int marksLastFrame() const { return marksLastFrame_; }
+  // Under OpenGL a sprite drawn upright at its texture's size on whole pixels reads the nearest
+  // texel (the same picture as filtered), on by default; off, every draw is filtered.
+  void setNearestForExact(bool on) { nearestForExact_ = on; }
+  // How many draws of the last frame were such exact copies.
+  int exactCopiesLastFrame() const { return exactCopies_; }
   void setClearColor(float r, float g, float b) {
     clear_[0] = r;
     clear_[1] = g;
@@ -114,6 +119,8 @@ class SdlRenderer : public Renderer {
                   SDL_Color tint);
   // The window's pixels, when sprites can be drawn into them directly (the queue flushed).
   SDL_Surface* directTarget();
+  // Nearest texels for an exact copy of a sprite's texture, filtered ones otherwise (OpenGL only).
+  void filterFor(SDL_Texture* texture, std::uint64_t generation, bool exact);
   void geometry(SDL_Texture* texture, const Affine2& transform, Rect local, Rect uv, Color tint);
   // A turned or mirrored sprite drawn by SoftwareQuad; false when that cannot be done here.
   bool drawTurned(const Affine2& transform, Rect local, const SDL_Rect& src, SDL_Color tint);
@@ -139,6 +146,8 @@ class SdlRenderer : public Renderer {
   std::vector<DrawCommand> frame_;  // the frame's draws, drawn at its end when culling
   std::vector<std::array<Vec2, 8>> outlines_;  // on screen, of the marked draws
   bool skipHidden_ = true;
+  bool nearestForExact_ = true;
+  int exactCopies_ = 0;
   int marksLastFrame_ = 0;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   std::unordered_map<std::string, TextTexture> texts_;

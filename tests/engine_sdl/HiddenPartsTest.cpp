@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "engine/scene/FillBar.h"
-#include "engine/sdl/SdlApp.h"
-#include "engine/sdl/SdlRenderer.h"
+#include "GlFrameTest.h"
 #include "TestPictures.h"
 
 namespace {
@@ -29,36 +28,21 @@ const std::vector<Placed> kPlaced = {
     {-250, 100, 0, 1.0f, 1.0f, {1, 1, 1, 1}},    {-230, 90, 0, 1.0f, 1.0f, {0.2f, 0.2f, 0.2f, 0.4f}},
 };
 
-class HiddenPartsTest : public ::testing::TestWithParam<const char*> {
+class HiddenPartsTest : public GlFrameTest {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-  }
-
-  // The same frame drawn by the given OpenGL driver with hidden parts skipped or not; `marks`
-  // gets how many draws hid parts of earlier ones.
+  // The same frame with hidden parts skipped or not; `marks` gets how many draws hid parts of
+  // earlier ones.
   eng::Image frame(bool skip, int& marks) {
-    eng::sdl::SdlConfig config;
-    config.vsync = false;
-    config.renderDriver = GetParam();
-    eng::sdl::SdlApp app(config);
-    EXPECT_TRUE(app.ok());
-    EXPECT_TRUE(app.renderer().skipsHidden()) << "no depth buffer under " << GetParam();
+    const auto app = makeApp();
+    EXPECT_TRUE(app->renderer().skipsHidden()) << "no depth buffer under " << GetParam();
     const auto card = test_pictures::cardPicture(160, 224, true);
-    app.renderer().addSpriteRgba("card", 160, 224, card.data());
+    app->renderer().addSpriteRgba("card", 160, 224, card.data());
     std::vector<std::uint8_t> table;
     for (int i = 0; i < 64 * 64; ++i) {
       table.insert(table.end(), {static_cast<std::uint8_t>(40 + i % 64), 90, static_cast<std::uint8_t>(60 + i / 64), 255});
     }
-    app.renderer().addSpriteRgba("table", 64, 64, table.data());
-    app.renderer().setSkipHidden(skip);
-    eng::Engine& engine = app.engine();
-    eng::SceneObject& canvas = engine.createObject("Canvas");
-    canvas.setCanvas(true);
-    eng::SceneObject& felt = canvas.createChild("Table");
-    felt.setSprite("table");
-    felt.setSize({720, 1280});
+    eng::SceneObject& canvas = tableCanvas(*app, table);
+    app->renderer().setSkipHidden(skip);
     // A text under a card and one over it.
     for (float y : {-380.0f, 420.0f}) {
       eng::SceneObject& label = canvas.createChild("Label");
@@ -76,11 +60,9 @@ class HiddenPartsTest : public ::testing::TestWithParam<const char*> {
     bar.setSize({160, 224});
     bar.setLocalPosition({150, 400});
     bar.addFillBar().setAmount(0.3f);
-    for (int i = 0; i < 3; ++i) app.step(1.0f / 60.0f);
-    auto grabbed = app.grabFrame();
-    marks = app.renderer().marksLastFrame();
-    EXPECT_TRUE(grabbed.has_value());
-    return grabbed ? *grabbed : eng::Image{};
+    const eng::Image grabbed = settledFrame(*app);
+    marks = app->renderer().marksLastFrame();
+    return grabbed;
   }
 };
 
@@ -93,20 +75,15 @@ TEST_P(HiddenPartsTest, SkippingHiddenPartsLeavesTheFrameAsItWas) {
   EXPECT_EQ(wholeMarks, 0);
   // Most opaque cards lie over the table or another card; the half-transparent ones hide nothing.
   EXPECT_GE(skippedMarks, 12) << "hidden parts were not skipped";
-  std::size_t far = 0, differing = 0, tableOnly = 0;
-  for (std::size_t i = 0; i < whole.pixels.size(); i += 4) {
-    int worst = 0;
-    for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int{whole.pixels[i + c]} - int{skipped.pixels[i + c]}));
-    if (worst > 0) ++differing;
-    if (worst > 2) ++far;
-    if (whole.pixels[i + 1] == 90) ++tableOnly;
-  }
+  std::size_t tableOnly = 0;
+  for (std::size_t i = 0; i < whole.pixels.size(); i += 4) tableOnly += whole.pixels[i + 1] == 90;
   const double pixels = static_cast<double>(whole.pixels.size() / 4);
   // Cards cover a good part of the screen, so this compares more than two tables.
   EXPECT_LT(tableOnly / pixels, 0.85);
   // Not one pixel of an edge or a see-through corner may show something else.
-  EXPECT_EQ(far, 0u) << differing << " pixels differ";
-  EXPECT_LT(differing / pixels, 0.001);
+  const Difference d = compare(whole, skipped, 2);
+  EXPECT_EQ(d.far, 0u) << d.differing << " pixels differ, at worst by " << d.worst;
+  EXPECT_LT(d.differing / pixels, 0.001);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, HiddenPartsTest, ::testing::Values("opengl", "opengles2"));

@@ -35,12 +35,12 @@ struct Placed {
   eng::Color tint;
 };
 
-// Children of `canvas` showing the sprite "card" (160 x 224 canvas units) as placed, in order.
-inline void placeCards(eng::SceneObject& canvas, const std::vector<Placed>& placed) {
+// Children of `canvas` showing the sprite "card" (`size` canvas units) as placed, in order.
+inline void placeCards(eng::SceneObject& canvas, const std::vector<Placed>& placed, eng::Vec2 size = {160, 224}) {
   for (const Placed& p : placed) {
     eng::SceneObject& o = canvas.createChild("Card");
     o.setSprite("card");
-    o.setSize({160, 224});
+    o.setSize(size);
     o.setLocalPosition({p.x, p.y});
     o.setLocalRotation({0, 0, p.degrees});
     o.setLocalScale({p.scaleX, p.scaleY});
