@@ -284,7 +284,7 @@ KlondikeSolverOptions KlondikeSolverOptions::forDraw(int draw) {
   o.sliceGrowth = 6;
   o.maxExpansions = 250000;
   o.proofShare = 0.85;
-  o.proofOrder = {0, 3, 3, 1, 2, 1, 0};
+  o.proofOrder = {0, 3, 3, 1, 2, 1, 1};
   return o;
 }
 

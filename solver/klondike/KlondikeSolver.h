@@ -53,7 +53,7 @@ struct KlondikeSolverOptions {
   double proofShare = 0.5;
   // The weights that order the loss proof's children. A deal it wins is won by whichever
   // line it tries first, so the order decides how soon; a lost deal costs the same either way.
-  SearchWeights proofOrder{0, 3, 3, 2, 2, 3, 0};
+  SearchWeights proofOrder{0, 3, 3, 2, 2, 3, 2};
   int maxSteps = 255;          // the library's limit; at most 60,000
   bool partialRuns = false;    // the game's rules: part of a run may move too (the library's do not)
   // Set from another thread to stop the search soon: it then reports what it has.
