@@ -29,7 +29,8 @@ class KlondikeLossProof {
   KlondikeLossProof() : table_(18) {}
   void setCancel(const std::atomic<bool>* cancel) { cancel_ = cancel; }
   // The work-left weights that order each board's children, the least work first. Which
-  // board comes first changes when a win is met, never which boards a proof covers.
+  // board comes first changes when a win is met; every child is still searched, so a proof
+  // holds under any order.
   void setOrder(const SearchWeights& order) { order_ = order; }
   // Searches from `root` by `rules` for at most `limit` expansions, counted in `expansions`.
   LossProofResult search(const KlondikeRules& rules, const KlondikeState& root, std::int64_t limit,
