@@ -8,19 +8,16 @@
 
 namespace dealgen {
 
-namespace {
-// Children are searched most promising first, so that a winnable deal is met early.
-constexpr SearchWeights kOrder{0, 3, 3, 1, 0, 1, 0};
-}  // namespace
-
 void KlondikeLossProof::expand(const KlondikeRules& rules, const Open& node, std::uint32_t index, SearchGoal& goal) {
   KlondikeState s;
   unpackState(node.state, rules.deal(), s);
   children_.clear();
+  BlockedCounter blocked(s, order_.blockedWeight ? blockedCount(s, rules.deal()) : 0, rules.deal());
   auto add = [&](const KlondikeState& child, const KlondikeMove& m, int, const PackedState& packed, std::uint64_t hash,
-                 unsigned) {
+                 unsigned changed) {
     if (!table_.improve(hash, 0)) return;
-    children_.push_back({{packed, index, m.pack()}, workLeft(kOrder, child, 0)});
+    const int childBlocked = order_.blockedWeight ? blocked.child(child, changed) : 0;
+    children_.push_back({{packed, index, m.pack()}, workLeft(order_, child, childBlocked)});
   };
   forEachChild(rules, s, node.state, false, 0, index, goal, add, [this](std::uint64_t hash) { table_.prefetch(hash); });
   std::stable_sort(children_.begin(), children_.end(),

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "solver/klondike/KlondikeHeuristic.h"
 #include "solver/klondike/KlondikeMove.h"
 #include "solver/klondike/KlondikePacked.h"
 #include "solver/klondike/KlondikeRules.h"
@@ -27,6 +28,10 @@ class KlondikeLossProof {
  public:
   KlondikeLossProof() : table_(18) {}
   void setCancel(const std::atomic<bool>* cancel) { cancel_ = cancel; }
+  // The work-left weights that order each board's children, the least work first. Which
+  // board comes first changes when a win is met; every child is still searched, so a proof
+  // holds under any order.
+  void setOrder(const SearchWeights& order) { order_ = order; }
   // Searches from `root` by `rules` for at most `limit` expansions, counted in `expansions`.
   LossProofResult search(const KlondikeRules& rules, const KlondikeState& root, std::int64_t limit,
                          std::int64_t& expansions);
@@ -47,6 +52,7 @@ class KlondikeLossProof {
   std::vector<SearchLink> links_;  // expanded boards: the parents of every line
   std::vector<Child> children_;
   TranspositionTable table_;
+  SearchWeights order_{0, 3, 3, 1, 0, 1, 0};
   const std::atomic<bool>* cancel_ = nullptr;
 };
 

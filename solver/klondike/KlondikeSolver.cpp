@@ -223,6 +223,7 @@ KlondikeSolver::Run KlondikeSolver::solveByPortfolio(const KlondikeRules& rules,
 KlondikeSolver::Run KlondikeSolver::proveLoss(const KlondikeRules& rules, std::int64_t& expansions) {
   const std::int64_t left = options_.maxExpansions - expansions;
   if (options_.proofShare <= 0 || left <= 0 || outOfTime()) return {};
+  proof_.setOrder(options_.proofOrder);
   LossProofResult proof = proof_.search(greedyRules(rules), root_, left, expansions);
   Run run;
   run.exhausted = proof.exhausted;
@@ -283,6 +284,7 @@ KlondikeSolverOptions KlondikeSolverOptions::forDraw(int draw) {
   o.sliceGrowth = 6;
   o.maxExpansions = 250000;
   o.proofShare = 0.85;
+  o.proofOrder = {0, 3, 3, 1, 2, 1, 1};
   return o;
 }
 
