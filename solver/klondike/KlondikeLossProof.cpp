@@ -11,16 +11,31 @@ namespace dealgen {
 namespace {
 // Children are searched most promising first, so that a winnable deal is met early.
 constexpr SearchWeights kOrder{0, 3, 3, 1, 0, 1, 0};
+
+// Whether move `m` of board `s` lays a card on another card. Stuck cards need a card that
+// waits for another: sending cards home, turning one up, a king to an empty column and
+// taking from the stock only take such waits away, so a board not stuck stays so under them.
+bool coversCard(const KlondikeState& s, const KlondikeMove& m) {
+  switch (m.kind) {
+    case MoveKind::TableauToTableau:
+    case MoveKind::TalonToTableau:
+    case MoveKind::FoundationToTableau:
+      return s.upLen[m.to] > 0;
+    default:
+      return false;
+  }
+}
 }  // namespace
 
 void KlondikeLossProof::expand(const KlondikeRules& rules, const Open& node, std::uint32_t index, SearchGoal& goal) {
   KlondikeState s;
   unpackState(node.state, rules.deal(), s);
+  if (node.covers && hasStuckCards(s, rules.deal(), rules.partialRuns())) return;  // lost: no child can win
   children_.clear();
   auto add = [&](const KlondikeState& child, const KlondikeMove& m, int, const PackedState& packed, std::uint64_t hash,
                  unsigned) {
     if (!table_.improve(hash, 0)) return;
-    children_.push_back({{packed, index, m.pack()}, workLeft(kOrder, child, 0)});
+    children_.push_back({{packed, index, m.pack(), coversCard(s, m)}, workLeft(kOrder, child, 0)});
   };
   forEachChild(rules, s, node.state, false, 0, index, goal, add, [this](std::uint64_t hash) { table_.prefetch(hash); });
   std::stable_sort(children_.begin(), children_.end(),
@@ -42,7 +57,7 @@ LossProofResult KlondikeLossProof::search(const KlondikeRules& rules, const Klon
   }
   PackedState packed;
   table_.improve(packState(s, packed, false, rules.deal().draw), 0);
-  open_.push_back({packed, kNoParent, 0});
+  open_.push_back({packed, kNoParent, 0, false});
   SearchGoal goal;
   goal.steps = 1 << 30;  // no bound: a proof must cover lines of any length
   for (std::int64_t n = 0;; ++n) {

@@ -21,8 +21,8 @@ struct LossProofResult {
 // A depth-first search for a proof of loss, run once the solving searches have failed. It
 // keeps no steps and no bound, only a table of the boards met and the links of the line
 // being followed, so it holds several times more boards than a ranked search in the same
-// memory. Boards that differ only in a cursor pressing can restore count as one. (Testing each
-// board for stuck cards, as the root is, decided few more deals and cost a quarter more time.)
+// memory. Boards that differ only in a cursor pressing can restore count as one. A board whose
+// move covered a card is tested for stuck cards before it is expanded (see coversCard).
 class KlondikeLossProof {
  public:
   KlondikeLossProof() : table_(18) {}
@@ -36,6 +36,7 @@ class KlondikeLossProof {
     PackedState state;
     std::uint32_t parent;  // into links_
     std::uint32_t move;
+    bool covers;  // the move put a card on another: only then can the board have become stuck
   };
   struct Child {
     Open open;
