@@ -27,6 +27,8 @@ class KlondikeLossProof {
  public:
   KlondikeLossProof() : table_(18) {}
   void setCancel(const std::atomic<bool>* cancel) { cancel_ = cancel; }
+  // Whether a card lying on a face-up card goes home as soon as it may (KlondikeRules::settle).
+  void setHomeFromHosts(bool on) { homeFromHosts_ = on; }
   // Searches from `root` by `rules` for at most `limit` expansions, counted in `expansions`.
   LossProofResult search(const KlondikeRules& rules, const KlondikeState& root, std::int64_t limit,
                          std::int64_t& expansions);
@@ -49,6 +51,7 @@ class KlondikeLossProof {
   std::vector<Child> children_;
   TranspositionTable table_;
   const std::atomic<bool>* cancel_ = nullptr;
+  bool homeFromHosts_ = true;
 };
 
 }  // namespace dealgen
