@@ -90,16 +90,22 @@ TEST_P(KlondikeBroughtDown, KeepsTheLinesThatNeedAFoundationCard) {
     const KlondikeDeal deal = makeKlondikeDeal(position);
     KlondikeRules rules(deal);
     rules.setLazyPlays(draw == 1);  // as the solver runs it
-    KlondikeLossProof proof;
-    std::int64_t expansions = 0;
-    const LossProofResult result = proof.search(rules, deal.start, 50'000, expansions);
-    EXPECT_EQ(result.solved, c.winnable) << c.name << ", draw " << draw;
-    EXPECT_EQ(result.exhausted, !c.winnable) << c.name << ", draw " << draw;
-    if (!result.solved) continue;
-    // The line, its home moves and cards brought down included, replays to a won board.
-    KlondikeState s = deal.start;
-    for (const KlondikeMove& m : result.moves) rules.apply(s, m);
-    EXPECT_EQ(foundationCount(s), 52) << c.name << ", draw " << draw;
+    // With and without the two reductions, which must agree.
+    for (bool homeFromHosts : {true, false}) {
+      const std::string where = std::string(c.name) + ", draw " + std::to_string(draw) +
+                                (homeFromHosts ? "" : ", every card brought down");
+      KlondikeLossProof proof;
+      proof.setHomeFromHosts(homeFromHosts);
+      std::int64_t expansions = 0;
+      const LossProofResult result = proof.search(rules, deal.start, 50'000, expansions);
+      EXPECT_EQ(result.solved, c.winnable) << where;
+      EXPECT_EQ(result.exhausted, !c.winnable) << where;
+      if (!result.solved) continue;
+      // The line, its home moves and cards brought down included, replays to a won board.
+      KlondikeState s = deal.start;
+      for (const KlondikeMove& m : result.moves) rules.apply(s, m);
+      EXPECT_EQ(foundationCount(s), 52) << where;
+    }
   }
 }
 
