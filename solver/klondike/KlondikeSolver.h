@@ -49,8 +49,9 @@ struct KlondikeSolverOptions {
   int splicePerBoard = 1500;
   // The part of `maxExpansions` kept for a search proving the loss (KlondikeLossProof) when
   // beams and greedy searches have not decided the deal; 0: none. The proof also meets wins
-  // the greedy searches miss: three quarters under draw one decided the most deals.
-  double proofShare = 0.75;
+  // the greedy searches miss (three quarters under draw one decided 5 more of the 53 deals
+  // left at 1 s, but was not surveyed on all deals).
+  double proofShare = 0.5;
   int maxSteps = 255;          // the library's limit; at most 60,000
   bool partialRuns = false;    // the game's rules: part of a run may move too (the library's do not)
   // Set from another thread to stop the search soon: it then reports what it has.
