@@ -3,6 +3,7 @@
 #include "engine/platform/Log.h"
 #include "engine/routine/Wait.h"
 #include "play/VerdictDot.h"
+#include "solver/spider/SpiderDeckPosition.h"
 #include "spider_play/SPIBoardPosition.h"
 #include "spider_play/SPIDataManager.h"
 #include "spider_play/SPIDeckManager.h"
@@ -34,6 +35,7 @@ bool SPIWinnability::_Shown() const {
 void SPIWinnability::update() {
   if (!_Shown()) {
     if (_watching) _tracker.Reset();
+    _lastLine = {};
     _watching = false;
     _settled = false;
     if (_indicator && _indicator->activeSelf()) _indicator->setActive(false);
@@ -58,8 +60,12 @@ void SPIWinnability::_Observe() {
   _settled = position.has_value();
   if (!position) return;  // between two frames of a move (a row being dealt, a card about to turn)
   const bool wasDeciding = _tracker.Deciding();
-  _tracker.Observe(_ui->Model().GetSizeUndo(), PositionFingerprint(*position),
-                   [p = *position](const std::atomic<bool>& cancel) { return JudgePosition(p, cancel); });
+  const int depth = _ui->Model().GetSizeUndo();
+  if (const std::vector<std::uint8_t>* line = _tracker.CurrentLine()) _lastLine = {*line, {}};
+  if (depth == 0 || _lastLine.actions.empty()) _lastLine = dealgen::storedSolutionFrom(deck.Board(), 0);
+  _tracker.Observe(depth, PositionFingerprint(*position), [p = *position, earlier = _lastLine](const std::atomic<bool>& cancel) {
+    return JudgePosition(p, cancel, &earlier);
+  });
   if (_tracker.Deciding() && !wasDeciding) _awaiting = startRoutine(_AwaitAnswer(this));
 }
 

@@ -67,14 +67,13 @@ std::string dotState(const json& state) {
   return "unknown";
 }
 
-// Short frames and short real pauses until the worker has answered.
+// Frames with the clock held until the worker has answered.
 std::string awaitVerdict(AppSession& app) {
   std::string seen;
-  for (int i = 0; i < 300; ++i) {
-    app.send({{"cmd", "advance"}, {"seconds", 0.05}, {"frame", 0.05}});
+  app.holdUntil([&] {
     seen = dotState(app.state());
-    if (seen != "deciding" && seen != "hidden") return seen;
-  }
+    return seen != "deciding" && seen != "hidden";
+  });
   return seen;
 }
 

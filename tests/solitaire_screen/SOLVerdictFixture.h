@@ -1,7 +1,5 @@
 #pragma once
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "play/RewindOffer.h"
 #include "shell/PlayerOptions.h"
@@ -35,16 +33,15 @@ class SOLVerdictTest : public SOLFeatureTest {
   SOLWinnability& Judge() const { return *Engine().findComponent<SOLWinnability>(); }
   PLAY::RewindOffer& Rewind() const { return *Engine().findComponent<PLAY::RewindOffer>(); }
   eng::SceneObject& DotButton() const { return *Manager().object().find("Header/Time/Verdict/Tap"); }
-  // The worker runs in real time, the frames in virtual time: frames and short sleeps by turns.
-  std::string AwaitVerdict(float frame = 1.0f / 60.0f) {
-    for (int i = 0; i < 20000; ++i) {
-      driver->step(frame);
-      const std::string state = Judge().State();
-      if (state != "deciding" && state != "hidden") return state;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ADD_FAILURE() << "no verdict arrived";
-    return "";
+  // The worker runs in real time: frames with the clock held until it has answered.
+  std::string AwaitVerdict() {
+    std::string state;
+    const bool answered = driver->holdUntil([&] {
+      state = Judge().State();
+      return state != "deciding" && state != "hidden";
+    });
+    if (!answered) ADD_FAILURE() << "no verdict arrived";
+    return answered ? state : "";
   }
 };
 
