@@ -1,11 +1,10 @@
 #pragma once
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "play/RewindOffer.h"
 #include "shell/PlayerOptions.h"
 #include "solitaire_play/SOLWinnability.h"
+#include "tests/play/AwaitVerdict.h"
 #include "tests/solitaire_screen/SOLFeatureFixture.h"
 
 namespace VOK::SOLITAIRE::test {
@@ -35,16 +34,8 @@ class SOLVerdictTest : public SOLFeatureTest {
   SOLWinnability& Judge() const { return *Engine().findComponent<SOLWinnability>(); }
   PLAY::RewindOffer& Rewind() const { return *Engine().findComponent<PLAY::RewindOffer>(); }
   eng::SceneObject& DotButton() const { return *Manager().object().find("Header/Time/Verdict/Tap"); }
-  // The worker runs in real time, the frames in virtual time: frames and short sleeps by turns.
   std::string AwaitVerdict(float frame = 1.0f / 60.0f) {
-    for (int i = 0; i < 20000; ++i) {
-      driver->step(frame);
-      const std::string state = Judge().State();
-      if (state != "deciding" && state != "hidden") return state;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ADD_FAILURE() << "no verdict arrived";
-    return "";
+    return PLAY::test::AwaitVerdict(*driver, [this] { return Judge().State(); }, frame);
   }
 };
 
