@@ -1,8 +1,13 @@
 #include "spider_play/SPIWinnability.h"
 
+#include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/routine/Wait.h"
+#include "play/HintRule.h"
+#include "play/RewindOffer.h"
 #include "play/VerdictDot.h"
+#include "shell/ButtonMark.h"
+#include "spider_play/SPIAutoPlay.h"
 #include "spider_play/SPIBoardPosition.h"
 #include "spider_play/SPIDataManager.h"
 #include "spider_play/SPIDeckManager.h"
@@ -11,13 +16,21 @@
 namespace VOK::SPIDER {
 
 SPIWinnability::SPIWinnability(const nlohmann::json& params)
-    : _indicatorPath(params.value("indicator", std::string("Header/Time/Verdict"))) {}
+    : _indicatorPath(params.value("indicator", std::string("Header/Time/Verdict"))),
+      _tapPath(params.value("tap", std::string("Header/Time/Verdict/Tap"))),
+      _solveEntryPath(params.value("solveEntry", std::string("SideMenu/SolveHere"))) {}
 
 void SPIWinnability::awake() {
   _ui = object().getComponent<SPIGamePlayManagerUI>();
   _indicator = object().find(_indicatorPath);
+  _solveEntry = object().find(_solveEntryPath);
   if (!_ui || !_indicator) eng::log("SPIWinnability: missing the play controller or the indicator " + _indicatorPath);
   if (_indicator) _indicator->setActive(false);
+  if (eng::SceneObject* tap = object().find(_tapPath); tap && tap->button()) tap->button()->onClick.add([this] { OfferRewind(); });
+  if (!_ui) return;
+  _ui->Hooks.CanSolveFromHere = [this] { return Winning() != nullptr; };
+  _ui->Hooks.SolveFromHere = [this] { SolveFromHere(); };
+  _ui->Hooks.HintFromLine = [this](int column) { return HintFromLine(column); };
 }
 
 void SPIWinnability::onEnable() {
@@ -33,16 +46,22 @@ bool SPIWinnability::_Shown() const {
 
 void SPIWinnability::update() {
   if (!_Shown()) {
-    if (_watching) _tracker.Reset();
-    _watching = false;
-    _settled = false;
-    if (_indicator && _indicator->activeSelf()) _indicator->setActive(false);
+    _Hide();
     return;
   }
   _watching = true;
   _Observe();
   _tracker.Poll();
   PLAY::PaintVerdictDot(*_indicator, _tracker.Current(), _tracker.Deciding());
+  if (_solveEntry) ButtonMark::SetUsable(_solveEntry, Winning() != nullptr);
+}
+
+void SPIWinnability::_Hide() {
+  if (_watching) _tracker.Reset();
+  _watching = false;
+  _settled = false;
+  if (_indicator && _indicator->activeSelf()) _indicator->setActive(false);
+  if (_solveEntry) ButtonMark::SetUsable(_solveEntry, false);
 }
 
 // The board is read again only when a move, undo, row dealt or run gone home may have changed it,
@@ -65,6 +84,47 @@ void SPIWinnability::_Observe() {
 
 eng::Routine SPIWinnability::_AwaitAnswer(SPIWinnability* self) {
   co_await eng::waitUntil([self] { return !self->_tracker.Deciding(); });
+}
+
+std::string SPIWinnability::State() const { return PLAY::VerdictDotState(_indicator, _tracker); }
+
+const PLAY::Verdict* SPIWinnability::Winning() const {
+  if (!_watching || !_Shown()) return nullptr;
+  const PLAY::Verdict* verdict = _tracker.CurrentWinning();
+  return verdict && !verdict->line.empty() ? verdict : nullptr;
+}
+
+bool SPIWinnability::OfferRewind() {
+  if (!_watching || !_ui) return false;
+  const bool busy = _ui->IsStarting() || (_ui->GetLockScreen() && _ui->GetLockScreen()->activeSelf());
+  return PLAY::OfferRewindOn(engine(), _tracker, busy, [this] { Rewind(); });
+}
+
+int SPIWinnability::Rewind() {
+  if (!_ui) return 0;
+  SPIGamePlayManagerUI* ui = _ui;
+  return PLAY::RewindToPoint(_tracker, [ui] { return ui->Model().GetSizeUndo(); }, [ui] { ui->Undo(); });
+}
+
+bool SPIWinnability::SolveFromHere() {
+  const PLAY::Verdict* winning = Winning();
+  SPIAutoPlay* player = object().getComponent<SPIAutoPlay>();
+  if (!winning || !player) return false;
+  const PLAY::Verdict copy = *winning;  // the tracker is reset once the replay rules hide the dot
+  return player->SolveFromHere(copy.line, copy.oneCardSteps);
+}
+
+std::optional<SPILineMove> SPIWinnability::HintFromLine(int column) const {
+  const PLAY::Verdict* winning = Winning();
+  const std::optional<SPILineMove> first = winning ? FirstShownMove(*winning) : std::nullopt;
+  const bool same = first && (column < 0 ? first->Deal() : first->from == static_cast<SPIPileName>(column));
+  const bool takes = PLAY::HintTakesLine(first.has_value(), same, [column] {
+    SPIDataManager& data = SPIDataManager::Instance();
+    const auto faceUp = [&data](SPICard card) { return data.GetFlipGameSave(card); };
+    const std::optional<SPIDeck> board = SPIDeckManager::Instance().BoardOnScreen(faceUp, {}, {});
+    return board ? JudgeHintChoice(*board, column, kLineCheckPositions) : PLAY::Winnable::Unknown;
+  });
+  return takes ? first : std::nullopt;
 }
 
 }  // namespace VOK::SPIDER
