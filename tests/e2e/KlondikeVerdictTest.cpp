@@ -13,6 +13,7 @@
 #include "storage/IOManager.h"
 #include "tests/e2e/AppSession.h"
 #include "tests/e2e/KlondikeBoard.h"
+#include "tests/e2e/VerdictDot.h"
 
 namespace e2e {
 namespace {
@@ -56,27 +57,7 @@ void writeNearlyLostGame(const fs::path& writable) {
   eng::Platform::useMemoryPrefs();
 }
 
-// What the dot shows, read from its colour: dimmed while the question runs.
-std::string dotState(const json& state) {
-  const json* dot = AppSession::findObject(state, kDot);
-  if (!dot || !(*dot)["visible"].get<bool>()) return "hidden";
-  const auto tint = dot->value("tint", std::vector<double>{1, 1, 1, 1});
-  if (tint[3] < 0.5) return "deciding";
-  if (tint[1] > tint[0] + 0.2) return "winnable";
-  if (tint[0] > tint[1] + 0.2) return "lost";
-  return "unknown";
-}
-
-// Short frames and short real pauses until the worker has answered.
-std::string awaitVerdict(AppSession& app) {
-  std::string seen;
-  for (int i = 0; i < 300; ++i) {
-    app.send({{"cmd", "advance"}, {"seconds", 0.05}, {"frame", 0.05}});
-    seen = dotState(app.state());
-    if (seen != "deciding" && seen != "hidden") return seen;
-  }
-  return seen;
-}
+std::string awaitVerdict(AppSession& app) { return e2e::awaitVerdict(app, kDot); }
 
 TEST(KlondikeVerdictTest, TheDotTurnsFromWinnableToLostAfterTheLosingMoveAndTheRewindTakesItBack) {
   const fs::path work = AppSession::testFolder("verdict");
@@ -112,13 +93,7 @@ TEST(KlondikeVerdictTest, TheDotTurnsFromWinnableToLostAfterTheLosingMoveAndTheR
   EXPECT_EQ(KlondikeBoard(app.state()).find("QBi")->place, "Column1") << "the rewind did not take the move back";
   EXPECT_EQ(awaitVerdict(app), "winnable");
   // The side menu offers the line from here while the board is known winnable.
-  app.send({{"cmd", "tap"}, {"object", kRoot + "/PaneBot/Menu"}});
-  app.send({{"cmd", "advance"}, {"seconds", 0.6}, {"frame", 0.1}});
-  const json menu = app.state();
-  const json* solve = AppSession::findObject(menu, kRoot + "/SideMenu/SolveHere");
-  ASSERT_NE(solve, nullptr);
-  EXPECT_TRUE(solve->value("button", false)) << "Solve from here is not offered";
-  app.expectPicture("verdict-menu");
+  expectSolveFromHereOffered(app, kRoot, "verdict-menu");
   EXPECT_EQ(app.finish(), 0);
 }
 
