@@ -116,13 +116,16 @@ bool SPIWinnability::SolveFromHere() {
 
 std::optional<SPILineMove> SPIWinnability::HintFromLine(int column) const {
   const PLAY::Verdict* winning = Winning();
-  const std::optional<SPILineMove> first = winning ? FirstShownMove(*winning) : std::nullopt;
-  const bool same = first && (column < 0 ? first->Deal() : first->from == static_cast<SPIPileName>(column));
-  const bool takes = PLAY::HintTakesLine(first.has_value(), same, [column] {
-    SPIDataManager& data = SPIDataManager::Instance();
-    const auto faceUp = [&data](SPICard card) { return data.GetFlipGameSave(card); };
-    const std::optional<SPIDeck> board = SPIDeckManager::Instance().BoardOnScreen(faceUp, {}, {});
-    return board ? JudgeHintChoice(*board, column, kLineCheckPositions) : PLAY::Winnable::Unknown;
+  std::optional<SPILineMove> first = winning ? FirstShownMove(*winning) : std::nullopt;
+  if (!first) return std::nullopt;
+  SPIDataManager& data = SPIDataManager::Instance();
+  const auto faceUp = [&data](SPICard card) { return data.GetFlipGameSave(card); };
+  const std::optional<SPIDeck> board = SPIDeckManager::Instance().BoardOnScreen(faceUp, {}, {});
+  // A line read before the board last changed (a card still turning) may not fit it: not shown.
+  if (!board || board->CanMove(first->from, first->to).empty()) return std::nullopt;
+  const bool same = column < 0 ? first->Deal() : first->from == static_cast<SPIPileName>(column);
+  const bool takes = PLAY::HintTakesLine(true, same, [&board, column] {
+    return JudgeHintChoice(*board, column, kLineCheckPositions);
   });
   return takes ? first : std::nullopt;
 }

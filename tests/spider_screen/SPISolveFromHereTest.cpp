@@ -15,6 +15,7 @@ namespace {
 class SPISolveFromHereTest : public SPIVerdictTest {
  protected:
   static constexpr float kFrame = 0.1f;
+  static constexpr float kLineFrame = 0.2f;  // four times speed: most of a step per frame
   static constexpr std::uint64_t kMoveCheckPositions = 60'000;
   static constexpr int kMissesBeforeLine = 3;
   static constexpr int kMoreWitnessMoves = 2;
@@ -29,7 +30,7 @@ class SPISolveFromHereTest : public SPIVerdictTest {
     Data().SetTypePlaying(type);
     Data().ClearGameSave();
     OpenScreen();
-    Settle(5.0);
+    driver->advance(2.0, kFrame);
   }
 
   std::optional<SPIDeck> Board() const {
@@ -48,7 +49,7 @@ class SPISolveFromHereTest : public SPIVerdictTest {
     const int before = Model().GetSizeUndo();
     if (move.from < 0) PressStock();
     else DragOnto(*Card(move.from, move.count - 1), ColumnAt(move.to));
-    Settle(1.5);
+    driver->advance(1.5, kFrame);
     ASSERT_GT(Model().GetSizeUndo(), before) << "the move was not made";
   }
 
@@ -163,7 +164,7 @@ class SPISolveFromHereTest : public SPIVerdictTest {
 
   // Runs the line to its "YOU WIN" board, trying an undo and a hint on the way.
   void RunToTheWin() {
-    driver->step(kFrame);
+    driver->step(kLineFrame);
     ASSERT_TRUE(UI().IsAutoPlay()) << "the line did not start";
     ASSERT_TRUE(Player().IsRunning());
     EXPECT_EQ(UI().GetText("score"), "N/A");
@@ -178,9 +179,9 @@ class SPISolveFromHereTest : public SPIVerdictTest {
         EXPECT_EQ(Model().GetSizeUndo(), undo) << "a move of the line was taken back";
         EXPECT_TRUE(UI().GetHinting().empty()) << "a hint while the line plays";
       }
-      if (!Player().IsRunning() && !UI().HadWon() && ++idle > 150)
+      if (!Player().IsRunning() && !UI().HadWon() && ++idle > 75)
         FAIL() << "the line stopped short of the win at step " << Player().GetStepIndex();
-      driver->step(kFrame);
+      driver->step(kLineFrame);
     }
     EXPECT_TRUE(UI().HadWon());
     EXPECT_EQ(Dialog().GetTitle(), "YOU WIN");
