@@ -19,6 +19,11 @@ inline constexpr double kLargeIndexBand = 3.0 / 14.0;
 // Its left strip (the rank above a second suit) as a share of the face's width from its left
 // edge: a card fanned to the side shows its whole index when this much of it is uncovered.
 inline constexpr double kLargeIndexStrip = 0.34;
+// The large-index set's compact index (rank and suit side by side) in the top right corner, as a
+// share of the face's height from its top edge and of its width from its left edge: a card of a
+// column squeezed tighter than the large band still shows it whole when this much is uncovered.
+inline constexpr double kCompactIndexBand = 0.12;
+inline constexpr double kCompactIndexLeft = 0.68;
 
 // "face_<rank>_<suit>", then "_c4" for a club or diamond of the four-colour set, then "_big" for
 // the large-index set: "face_10_club_c4_big". Art and screens both name faces through this.

@@ -1,24 +1,13 @@
 #include "solitaire_play/SOLTheme.h"
 
 #include "solitaire_play/SOLDataManager.h"
-#include "solitaire_play/SOLScreenLookup.h"
+#include "solitaire_play/SOLGamePlayManager.h"
 
 namespace VOK::SOLITAIRE {
 
-void SOLTheme::onEnable() {
-  _SOLGamePlayManager = FindPlayManager(engine(), "SOLTheme");
-  if (_SOLGamePlayManager) UpdateCardBack.subscribe(_SOLGamePlayManager, &SOLGamePlayManager::_UpdateCardBack);
-}
+SOLTheme::SOLTheme() : SOLTheme(nlohmann::json::object()) {}
 
-void SOLTheme::onDisable() {
-  if (_SOLGamePlayManager) UpdateCardBack.unsubscribe(_SOLGamePlayManager, &SOLGamePlayManager::_UpdateCardBack);
-  _SOLGamePlayManager = nullptr;
-}
-
-void SOLTheme::CardBack(int index) {
-  if (index >= 0 && index < static_cast<int>(CardBackCount())) UpdateCardBack.raise(index);
-  ThemePopupBase::CardBack(index);
-}
+SOLTheme::SOLTheme(const nlohmann::json& params) : GameThemePopup(params, "SOLTheme", "Klondike play controller") {}
 
 int SOLTheme::StoredCardBack() const { return SOLDataManager::Instance().GetCardBack(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "layout/Resolution.h"
 #include "spider/SPIType.h"
+#include "spider_play/SPIColumnFan.h"
 
 namespace VOK::SPIDER {
 
@@ -27,6 +28,12 @@ struct SPIConfig {
     static float Card(Resolution resolution, bool isFlip) {
       if (resolution == Resolution::Landscape) return isFlip ? -80.0f : -20.0f;
       return isFlip ? -100.0f : distanceCardPortrait;
+    }
+    // Under large indices a column that would run past the board's bottom is squeezed: its
+    // face-down cards first, down to a sliver of their backs, then its face-up cards evenly.
+    static SPIColumnFan::Spacing LargeIndexSpacing(Resolution resolution) {
+      if (resolution == Resolution::Landscape) return {20.0f, 80.0f, 10.0f, 12.0f};
+      return {-distanceCardPortrait, 100.0f, 20.0f, 12.0f};
     }
     // The card scale of the orientation, applied to offsets of cards on the top-level surface.
     static float squareScaleCard(Resolution resolution) { return resolution == Resolution::Landscape ? 0.4f : 0.28f; }

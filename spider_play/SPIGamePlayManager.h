@@ -44,6 +44,9 @@ class SPIGamePlayManager {
   Object* Canvas = nullptr;
   Resolution CurrentResolution = Resolution::Portrait;
   bool HavePopupOpening = false;
+  // The world height the lowest card may reach (the screen's bottom edge, or the top of a bottom
+  // panel that stays); unset, columns are never squeezed to fit.
+  std::function<float()> BoardBottom;
 
   // Registry.
   void NewGame();
@@ -106,6 +109,8 @@ class SPIGamePlayManager {
   float GetOldDistanceCard(const Object* obj, Resolution resolution) const;
   float GetNewDistanceCard(const Object* obj, Resolution resolution) const;
   float GetLargeIndexDistanceCard(const Object* obj) const;
+  // How far below its placeholder the column's top card may lie, in the column's units.
+  float ColumnRoom(SPIColumn column, const Object& card) const;
   void UpdatePositionCard(SPIColumn column);
   void UpdatePositionCard();
   void SortLayer(SPIColumn column);
@@ -125,6 +130,8 @@ class SPIGamePlayManager {
   Objects& _Column(SPIColumn column) { return _CardPlay[static_cast<std::size_t>(At(column))]; }
   // Where card i of a run landing on a column that held n cards goes; y is the old top's offset.
   float _LandingSlot(const Object* obj, int i, int n, float y) const;
+  // The offset by the compressed rule alone, whatever room the column has.
+  float _CompressedDistanceCard(const Object* obj, Resolution resolution) const;
   void _FlyRun(const Objects& run, int n, float y, float baseTime);
 
   eng::Engine& _engine;
@@ -140,6 +147,7 @@ class SPIGamePlayManager {
   std::unordered_map<const Object*, SPIColumn> _dictObjectInColumn;
   std::unordered_map<const Object*, int> _dictObjectIndex;
   Objects _ListObjectMoving;
+  Objects _stayParents;  // the column placeholders of the orientation in use
   std::vector<SPIUndo> _listUndoStep;
 };
 

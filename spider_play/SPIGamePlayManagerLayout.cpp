@@ -36,31 +36,52 @@ float SPIGamePlayManager::GetOldDistanceCard(const Object* obj, Resolution resol
 }
 
 float SPIGamePlayManager::GetNewDistanceCard(const Object* obj, Resolution resolution) const {
+  if (resolution != CurrentResolution) return _CompressedDistanceCard(obj, resolution);
+  if (PlayerOptions::Get(PlayerOption::LargeIndices)) return GetLargeIndexDistanceCard(obj);
+  // A column that would still run past the board's bottom has all its steps shortened alike.
+  const float offset = _CompressedDistanceCard(obj, resolution);
+  const SPIColumn c = GetColumn(obj);
+  const Object* top = GetLastCardPlay(c);
+  if (!top) return offset;
+  const float length = -_CompressedDistanceCard(top, resolution);
+  const float room = ColumnRoom(c, *obj);
+  return length > room ? offset * room / length : offset;
+}
+
+float SPIGamePlayManager::_CompressedDistanceCard(const Object* obj, Resolution resolution) const {
   const int s = GetSizeCardPlay(GetColumn(obj));
   if (resolution != Resolution::Landscape || s <= 17) return GetOldDistanceCard(obj, resolution);
-  if (PlayerOptions::Get(PlayerOption::LargeIndices)) return GetLargeIndexDistanceCard(obj);
   const int p = GetPosition(obj);
   return -(20.0f * static_cast<float>(std::min(p, s - 13)) + 80.0f * static_cast<float>(std::max(0, p - (s - 13))));
 }
 
-// A long column keeps its compressed length, 20 per card and 80 for the top twelve; with large
-// indices the face-down cards keep 20 each and the face-up cards share the rest evenly (at most
-// 80 each), so a run deep in the column still shows its cards' indices.
+// With large indices a column keeps its plain spacing while it fits above the board's bottom;
+// a longer one is squeezed to fit (SPIColumnFan), so that no card leaves the screen or runs
+// under the bottom panel and every face-up card keeps an even share of the room.
 float SPIGamePlayManager::GetLargeIndexDistanceCard(const Object* obj) const {
-  const Objects& column = Column(GetColumn(obj));
-  const int s = static_cast<int>(column.size());
-  const auto faceUp = [&](int p) {
-    const std::optional<SPICard> card = GetCard(column[static_cast<std::size_t>(p)]);
-    return card && IsFlip(*card);
-  };
-  int up = 0;
-  for (int p = 0; p + 1 < s; ++p) up += faceUp(p) ? 1 : 0;
-  const float length = 20.0f * static_cast<float>(s - 13) + 80.0f * 12.0f;
-  const float down = 20.0f * static_cast<float>(s - 1 - up);
-  const float upStep = up > 0 ? std::clamp((length - down) / static_cast<float>(up), 20.0f, 80.0f) : 80.0f;
+  const SPIColumn c = GetColumn(obj);
+  const Objects& column = Column(c);
+  std::vector<bool> faceUp;
+  for (std::size_t p = 0; p + 1 < column.size(); ++p) {
+    const std::optional<SPICard> card = GetCard(column[p]);
+    faceUp.push_back(card && IsFlip(*card));
+  }
+  const std::vector<float> steps =
+      SPIColumnFan::Steps(faceUp, ColumnRoom(c, *obj), SPIConfig::SPIDistance::LargeIndexSpacing(CurrentResolution));
+  const int position = std::min(GetPosition(obj), static_cast<int>(steps.size()));
   float distance = 0.0f;
-  for (int p = 0; p < GetPosition(obj) && p < s; ++p) distance += faceUp(p) ? upStep : 20.0f;
+  for (int p = 0; p < position; ++p) distance += steps[static_cast<std::size_t>(p)];
   return -distance;
+}
+
+float SPIGamePlayManager::ColumnRoom(SPIColumn column, const Object& card) const {
+  constexpr float kUnbounded = 1.0e9f;
+  const auto at = static_cast<std::size_t>(At(column));
+  if (!BoardBottom || at >= _stayParents.size() || !_stayParents[at]) return kUnbounded;
+  const Object& parent = *_stayParents[at];
+  const float scale = parent.worldScale().y;
+  if (scale <= 0.0f) return kUnbounded;
+  return std::max(0.0f, (parent.worldPosition().y - BoardBottom()) / scale - 0.5f * card.size().y);
 }
 
 void SPIGamePlayManager::UpdatePositionCard(SPIColumn column) {
@@ -110,6 +131,7 @@ void SPIGamePlayManager::MoveLocalTo(Object* obj, eng::Vec2 posEnd, int layer, f
 }
 
 float SPIGamePlayManager::_LandingSlot(const Object* obj, int i, int n, float y) const {
+  if (PlayerOptions::Get(PlayerOption::LargeIndices)) return GetNewDistanceCard(obj, CurrentResolution);
   if (n < 18) return GetOldDistanceCard(obj, CurrentResolution);
   return y + static_cast<float>(i + 1) * SPIConfig::SPIDistance::Card(CurrentResolution, true);
 }
@@ -156,6 +178,7 @@ void SPIGamePlayManager::ClearEndMove() {
 }
 
 void SPIGamePlayManager::SetParentCardStay(const Objects& listParent) {
+  _stayParents = listParent;
   for (int c = 0; c < kSPIColumnCount && c < static_cast<int>(listParent.size()); ++c) {
     for (Object* obj : Column(ColumnAt(c))) {
       obj->setParent(listParent[static_cast<std::size_t>(c)], true);

@@ -33,6 +33,7 @@ nlohmann::json DefaultPaths() {
       {"undo", "PaneBot/Undo"},
       {"hint", "PaneBot/Hint"},
       {"newGame", "PaneBot/NewGame"},
+      {"paneBot", "PaneBot"},
       {"backButtons", {"Header/BackPortrait", "Header/BackLandscape"}},
       {"boards", {"BoardPortrait", "BoardLandscape"}},
       {"cardBacks", {"back_0", "back_1", "back_2", "back_3", "back_4"}},
@@ -67,6 +68,7 @@ std::vector<SPIGamePlayManagerUI::Object*> SPIGamePlayManagerUI::_Parts(const st
 
 void SPIGamePlayManagerUI::_FindParts() {
   _scoreCount = _Part("score");
+  _paneBot = _Part("paneBot");
   _stepCount = _Part("step");
   _timeCount = _Part("time");
   _highScoreCount = _Part("highScore");
@@ -123,6 +125,7 @@ void SPIGamePlayManagerUI::awake() {
   model.UpdateUndoButton = [this] { UpdateUndoButton(); };
   model.UpdateScore = [this] { UpdateScoreCount(); };
   model.ScaleAfter = [this](Object* obj, float scale, float wait, float duration) { ScaleAfter(obj, scale, wait, duration); };
+  model.BoardBottom = [this] { return BoardBottom(); };
   _currentResolution = GetResolution();
   model.CurrentResolution = _currentResolution;
   model.HavePopupOpening = false;
@@ -210,6 +213,15 @@ eng::Routine SPIGamePlayManagerUI::_MoveOutScreenPaneBot(SPIGamePlayManagerUI* s
 }
 
 // ---- placeholders and pictures
+
+// The screen's bottom edge, raised in portrait by the bottom panel, which stays there (the
+// landscape panel slides in over the board only when called and leaves again), and by a margin.
+float SPIGamePlayManagerUI::BoardBottom() const {
+  constexpr float kMargin = 0.04f;
+  float bottom = -0.5f * engine().view().worldSize().y + kMargin;
+  if (_paneBot && GetResolution() == Resolution::Portrait) bottom += _paneBot->size().y * _paneBot->worldScale().y;
+  return bottom;
+}
 
 Resolution SPIGamePlayManagerUI::GetResolution() const {
   const eng::View& view = engine().view();

@@ -56,6 +56,8 @@ class SPIGamePlayManagerUI : public eng::Component {
   SPIDealCard* DealCard() const { return _SPIDealCard; }
   Resolution GetCurrentResolution() const { return _currentResolution; }
   Resolution GetResolution() const;
+  // The world height the lowest card of a column may reach.
+  float BoardBottom() const;
 
   // Pictures.
   std::string GetSpriteCard(int index) const;
@@ -183,6 +185,7 @@ class SPIGamePlayManagerUI : public eng::Component {
   Object* _scoreCount = nullptr;
   Object* _LockScreen = nullptr;
   Object* _BGButton = nullptr;
+  Object* _paneBot = nullptr;
   SPIDeckManagerUI* _SPIDeckManagerUI = nullptr;
   SPIDealCard* _SPIDealCard = nullptr;
 

@@ -1,28 +1,21 @@
 #pragma once
-#include "engine/core/Event.h"
-#include "shell/ThemePopupBase.h"
+#include <nlohmann/json.hpp>
+
+#include "play/GameThemePopup.h"
 
 namespace VOK::SPIDER {
 
 class SPIGamePlayManagerUI;
 
-// The Spider screen's card-back popup. The choice is Spider's own (the menu and Klondike keep
-// theirs) and is announced to the board, which re-skins the stock and the face-down cards.
-class SPITheme : public ThemePopupBase {
+// The Spider screen's card-back popup: Spider keeps its own choice.
+class SPITheme : public PLAY::GameThemePopup<SPIGamePlayManagerUI> {
  public:
-  using ThemePopupBase::ThemePopupBase;
-
-  void CardBack(int index) override;
-  eng::Event<int> UpdateCardBack;
+  SPITheme();
+  explicit SPITheme(const nlohmann::json& params);
 
  protected:
-  void onEnable() override;
-  void onDisable() override;
   int StoredCardBack() const override;
   void StoreCardBack(int index) override;
-
- private:
-  SPIGamePlayManagerUI* _SPIGamePlayManagerUI = nullptr;
 };
 
 }  // namespace VOK::SPIDER

@@ -23,6 +23,13 @@ constexpr double kIndexSuitSize = 62;
 constexpr double kLargeRankX = 92, kLargeRankTop = 14, kLargeRankWidth = 150;
 constexpr double kLargeSuitX = 262, kLargeSuitY = 80, kLargeSuitSize = 124;
 constexpr double kLargeLowSuitX = 88, kLargeLowSuitY = 250, kLargeLowSuitSize = 96;
+// The compact index in the top right corner, its ink inside the compact band (FaceSprite.h): the
+// rank's ink box, then the suit beside it.
+constexpr double kCompactTop = 16, kCompactRankWidth = 68, kCompactSuitSize = 52;
+constexpr double kCompactBottom = VOK::CORE::kCompactIndexBand * FacePainter::kHeight - 12;
+constexpr double kCompactRankX = VOK::CORE::kCompactIndexLeft * FacePainter::kWidth + 2 + kCompactRankWidth / 2;
+constexpr double kCompactSuitX = kCompactRankX + kCompactRankWidth / 2 + 8 + kCompactSuitSize / 2;
+constexpr double kCompactSuitY = (kCompactTop + kCompactBottom) / 2;
 // The picture under the large index: scaled about the card's bottom centre to clear the band.
 constexpr double kLargePictureScale = 0.74;
 
@@ -84,6 +91,12 @@ void FacePainter::paintLargeIndex(cairo_t* cr, int rank, Suit suit) const {
     cairo_fill(cr);
     drawSuit(cr, suit, kLargeSuitX, kLargeSuitY, kLargeSuitSize, 0, style_.palette);
     drawSuit(cr, suit, kLargeLowSuitX, kLargeLowSuitY, kLargeLowSuitSize, 0, style_.palette);
+    // A squeezed column may uncover less than the band above; this smaller index still shows.
+    text::useFont(cr, text::Font::SansBold, 0.7 * kIndexSize);
+    text::fittedPath(cr, rankName(rank), kCompactRankX, kCompactTop, kCompactBottom, kCompactRankWidth);
+    suitColor(suit, style_.palette).use(cr);
+    cairo_fill(cr);
+    drawSuit(cr, suit, kCompactSuitX, kCompactSuitY, kCompactSuitSize, 0, style_.palette);
 }
 
 void FacePainter::paintPips(cairo_t* cr, int rank, Suit suit) const {

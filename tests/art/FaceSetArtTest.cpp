@@ -184,10 +184,13 @@ int inkRows(const Png& png, int x0, int y0, int x1, int y1) {
 
 // The large index: rank and suit side by side inside the top band (what a covered column card
 // shows), a suit below the rank inside the left strip (what a covered talon card shows), and the
-// picture below the band, leaving the band's right part clear.
+// picture below the band; in the band's right part the compact index (rank and suit side by side)
+// keeps inside the compact band, all that a tightly squeezed column card shows.
 TEST(FaceColourTest, LargeIndexFillsTheBandAndTheStripAndThePictureKeepsOut) {
     const int band = static_cast<int>(art::FacePainter::kLargeBand);
     const int strip = static_cast<int>(art::FacePainter::kLargeStrip);
+    const int compact = static_cast<int>(VOK::CORE::kCompactIndexBand * art::FacePainter::kHeight);
+    const int compactLeft = static_cast<int>(VOK::CORE::kCompactIndexLeft * art::FacePainter::kWidth);
     const char* ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
     for (const bool fourColour : {false, true}) {
         for (const std::string& suit : kSuitNames) {
@@ -198,7 +201,10 @@ TEST(FaceColourTest, LargeIndexFillsTheBandAndTheStripAndThePictureKeepsOut) {
                 EXPECT_GE(inkRows(png, 10, 8, strip, band), 100) << card << ": the rank in the band";
                 EXPECT_GE(inkRows(png, strip + 10, 8, 340, band), 90) << card << ": the suit in the band";
                 EXPECT_GE(inkRows(png, 10, band + 10, strip, band + 140), 70) << card << ": the suit in the strip";
-                EXPECT_EQ(inkRows(png, 340, 8, 492, band), 0) << card << ": the band's right part";
+                EXPECT_GE(inkRows(png, compactLeft, 8, compactLeft + 74, compact), 50) << card << ": the compact rank";
+                EXPECT_GE(inkRows(png, compactLeft + 78, 8, 490, compact), 45) << card << ": the compact suit";
+                EXPECT_EQ(inkRows(png, 330, 2, compactLeft, band), 0) << card << ": between the suit and the compact index";
+                EXPECT_EQ(inkRows(png, compactLeft, compact, 492, band), 0) << card << ": below the compact index";
                 EXPECT_EQ(inkRows(png, 10, 2, 490, 8), 0) << card << ": the top edge";
                 EXPECT_EQ(inkRows(png, 10, band, 490, band + 6), 0) << card << ": the picture below the band";
             }

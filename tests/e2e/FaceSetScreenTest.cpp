@@ -8,12 +8,21 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "storage/PngCodec.h"
 #include "core/FaceSprite.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/SqlitePreferenceStore.h"
+#include "shell/GameConfig.h"
+#include "spider/SPIDeck.h"
+#include "spider_play/SPIGameSave.h"
+#include "storage/AppSettings.h"
+#include "storage/IOManager.h"
+#include "tests/e2e/SpiderBoard.h"
 #include "tests/e2e/AppSession.h"
 #include "tests/e2e/KlondikeBoard.h"
 
@@ -294,14 +303,18 @@ std::map<std::string, std::string> boardAsShown(const json& state) {
   return shown;
 }
 
-// From the splash to the Klondike board, both face switches tapped in the menu's settings.
-void toKlondikeTappingBothSwitches(AppSession& app) {
+// From the splash to a game's board (its menu button given), the face switches asked for tapped
+// in the menu's settings.
+void toGameTappingSwitches(AppSession& app, const std::string& play, bool fourColour, bool largeIndices) {
   app.send({{"cmd", "advanceUntil"}, {"target", "menu"}, {"timeout", 10}});
   app.send(advance(2));
-  tapSwitches(app, true, true);
-  app.send({{"cmd", "tap"}, {"object", "Canvas/Games/Portrait/Klondike/Play"}});
+  tapSwitches(app, fourColour, largeIndices);
+  app.send({{"cmd", "tap"}, {"object", play}});
   app.send({{"cmd", "advanceUntil"}, {"target", "play"}, {"timeout", 10}});
   app.send(advance(2));
+}
+void toKlondikeTappingBothSwitches(AppSession& app) {
+  toGameTappingSwitches(app, "Canvas/Games/Portrait/Klondike/Play", true, true);
 }
 
 // A Klondike game played with both face switches on, quit, and resumed with both off is the same
@@ -343,6 +356,107 @@ TEST(FaceSetResumeTest, AGamePlayedWithTheFaceSetsOnResumesTheSameWithThemOff) {
   EXPECT_EQ(KlondikeBoard::text(state, "Header/Score/Value"), score);
   EXPECT_EQ(KlondikeBoard::text(state, "Header/Moves/Value"), moves);
   app.send({{"cmd", "quit"}});
+  EXPECT_EQ(app.finish(), 0) << app.log();
+}
+
+// A saved two-suit Spider game with long columns, written into the app's store before it starts:
+// column 1 holds 5 face-down cards under 23 face-up ones, column 2 5 under 13; seen from the top
+// down the face-up ranks climb from the Ace, spades and hearts by turns; every row is dealt and the
+// other columns share the rest of the pack.
+void writeLongColumnsGame(const std::filesystem::path& writable) {
+  using Key = VOK::GameConfig::KEY_GAME_PLAY_SPIDER;
+  using VOK::SPIDER::SPICard;
+  VOK::SPIDER::SPIDeck pack(VOK::SPIDER::SPIType::SPITwoSuit);
+  std::map<std::pair<int, int>, std::vector<int>> free;  // (suit, rank) -> card indices
+  for (const SPICard& card : pack.AvaliableCards()) free[{card.SuitNumber(), card.RankOrder()}].push_back(card.Index());
+  const int hearts = free.rbegin()->first.first;
+  const auto take = [&free](std::pair<int, int> key) {
+    const int index = free[key].back();
+    free[key].pop_back();
+    return index;
+  };
+  VOK::SPIDER::SPIGameSave save;
+  for (const auto& [column, up] : {std::pair{0, 23}, std::pair{1, 13}}) {
+    std::vector<int>& cards = save.indexCardInPlaying[static_cast<std::size_t>(column)].lIndex;
+    for (int d = up - 1; d >= 0; --d) cards.push_back(take({d % 2 ? hearts : 0, d % 13}));
+    for (int i = 0; i < 5; ++i) cards.insert(cards.begin(), take({i % 2 ? hearts : 0, 12 - i}));
+    for (int i = 5; i < 5 + up; ++i) save.flipCard[static_cast<std::size_t>(cards[static_cast<std::size_t>(i)])] = true;
+  }
+  std::vector<int> rest;
+  for (const auto& [key, indices] : free) rest.insert(rest.end(), indices.begin(), indices.end());
+  for (std::size_t i = 0; i < rest.size(); ++i) save.indexCardInPlaying[2 + i % 8].lIndex.push_back(rest[i]);
+  for (std::size_t c = 2; c < 10; ++c) save.flipCard[static_cast<std::size_t>(save.indexCardInPlaying[c].lIndex.back())] = true;
+  std::filesystem::create_directories(writable);
+  VOK::CORE::AppSettings::Install(VOK::CORE::AppSettings::Load(AppSession::builtDataFolder() + "/settings.json"));
+  eng::Platform::setPrefs(std::make_shared<eng::SqlitePreferenceStore>((writable / "prefs.sqlite").string()));
+  {
+    VOK::CORE::IOManager io;
+    io.Set(Key::KEY_SPI_GAME_SAVE, save.ToJson(), true);
+    io.Set(Key::KEY_SPI_GAME_IS_SAVED, true, true);
+    io.Set(Key::KEY_SPI_TYPE_PLAYING, static_cast<int>(VOK::SPIDER::SPIType::SPITwoSuit), true);
+    io.Set(Key::KEY_SPI_FIRST_TIME_TO_PLAY, false, true);
+    io.SaveAll();
+  }
+  eng::Platform::useMemoryPrefs();
+}
+
+// Large indices on, the long columns resumed: every face on show lies on the screen and, in
+// portrait, clear of the bottom panel; every covered face-up card's strip shows its large index,
+// or where the column is squeezed tighter (landscape), its whole compact index in the suit's ink.
+TEST(SpiderLongColumnScreenTest, SqueezedColumnsShowEveryIndexAndStayOnScreen) {
+  const std::filesystem::path work = AppSession::testFolder("spider_long");
+  writeLongColumnsGame(work / "user");
+  AppSession app(work, 720, 1280);
+  toGameTappingSwitches(app, "Canvas/Games/Portrait/Spider/Play", false, true);
+  app.send(advance(1));
+  for (const auto& [name, width, height] : {std::tuple{"portrait", 720, 1280}, std::tuple{"landscape", 1280, 720}}) {
+    SCOPED_TRACE(name);
+    app.send({{"cmd", "resize"}, {"width", width}, {"height", height}});
+    app.send(advance(2));
+    const std::filesystem::path folder = AppSession::testFolder(std::string("spider_long_") + name);
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "screen.png").string();
+    app.send({{"cmd", "screenshot"}, {"path", path}});
+    const Screenshot shot(path);
+    ASSERT_GT(shot.width(), 0);
+    const json state = app.state();
+    const json* pane = AppSession::findObject(state, std::string(SpiderBoard::kRoot) + "/PaneBot");
+    ASSERT_NE(pane, nullptr);
+    const double paneTop = (*pane)["rect"][1].get<double>();
+    const std::vector<ShownCard> cards = faceUpCards(state);
+    int covered = 0, squeezed = 0;
+    for (const ShownCard& card : cards) {
+      EXPECT_TRUE(card.sprite.ends_with("_big")) << card.sprite;
+      EXPECT_GE(card.rect.y, -0.5) << card.sprite << " is clipped";
+      EXPECT_LE(card.rect.y + card.rect.h, shot.height() + 0.5) << card.sprite << " is clipped";
+      if (width < height) {
+        EXPECT_LE(card.rect.y + card.rect.h, paneTop + 0.5) << card.sprite << " runs under the panel";
+      }
+      const ShownCard* on = cardOn(cards, card);
+      if (!on) continue;
+      ++covered;
+      const double strip = (on->rect.y - card.rect.y) / card.rect.h;
+      const bool red = card.suit() == "heart";
+      if (strip >= VOK::CORE::kLargeIndexBand - 0.01) {
+        const Box rank = boxOf(card.rect, 0.04, 0.02, 0.32, std::min(strip, 0.2));
+        EXPECT_GE(firstInkRun(shot, rank) / card.rect.h, 0.165) << card.sprite << " rank height";
+        continue;
+      }
+      ++squeezed;
+      EXPECT_GE(strip, VOK::CORE::kCompactIndexBand - 0.01) << card.sprite << " shows too little of itself";
+      // The compact index's ink lies whole inside the strip: it ends in a clear row above the card
+      // over it.
+      const Box compact = boxOf(card.rect, VOK::CORE::kCompactIndexLeft, 0.02, 0.96, strip);
+      EXPECT_GE(firstInkRun(shot, compact) / card.rect.h, 0.07) << card.sprite << " compact index height";
+      EXPECT_EQ(count(shot, {compact.x0, compact.y1 - 1, compact.x1, compact.y1}, isInk), 0)
+          << card.sprite << " compact index cut by the card over it";
+      EXPECT_EQ(count(shot, compact, isRed) > 10, red) << card.sprite << " compact index ink";
+    }
+    EXPECT_GE(covered, 34) << "covered face-up cards checked";
+    if (width > height) {
+      EXPECT_GE(squeezed, 20) << "cards of the squeezed column checked";
+    }
+  }
   EXPECT_EQ(app.finish(), 0) << app.log();
 }
 

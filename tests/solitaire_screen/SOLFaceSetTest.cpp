@@ -125,5 +125,38 @@ TEST_F(SOLFaceSetTest, CoveredCardsShowTheWholeLargeIndex) {
   }
 }
 
+// The longest column play can build (six face-down cards under a King-to-Ace run) keeps the large
+// index's band on every covered face-up card and lies wholly on the screen, clear of the bottom
+// panel where it stays (portrait), on every screen shape.
+TEST_F(SOLFaceSetTest, TheLongestColumnShowsEveryLargeIndexOnTheScreen) {
+  for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1280, 720}, std::pair{540, 960}, std::pair{1600, 720}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Layout layout;
+    layout.columns[6] = {"~2C", "~3C", "~4C", "~5C", "~6C", "~7C", "KS", "QH", "JS", "10H", "9S", "8H", "7S", "6H",
+                         "5S", "4H", "3S", "2H", "AS"};
+    MakeSaved(layout);
+    Launch(layout.rules, 0, width, height);
+    FaceSetSwitch::Attach(Engine());
+    Choose({false, true});
+    Settle(0.5);
+    const auto& column = Manager().CardStay[6];
+    ASSERT_EQ(column.size(), 19u) << "the layout was not resumed";
+    const eng::SceneObject* pane = Manager().object().find("PaneBot");
+    ASSERT_NE(pane, nullptr);
+    const eng::Vec2 half = Engine().view().worldSize() * 0.5f;
+    for (std::size_t p = 0; p < column.size(); ++p) {
+      const eng::Rect rect = column[p]->worldRect();
+      EXPECT_GE(rect.y, -half.y) << "card " << p << " is clipped";
+      if (width < height) {
+        EXPECT_GE(rect.y, pane->worldRect().max().y) << "card " << p << " runs under the panel";
+      }
+      if (p < 6 || p + 1 == column.size()) continue;
+      const float strip = rect.max().y - column[p + 1]->worldRect().max().y;
+      EXPECT_GE(strip, static_cast<float>(CORE::kLargeIndexBand) * rect.height) << "card " << p;
+    }
+    ResetScreen();
+  }
+}
+
 }  // namespace
 }  // namespace VOK::SOLITAIRE::test

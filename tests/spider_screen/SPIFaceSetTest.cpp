@@ -6,9 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/FaceSprite.h"
+#include "engine/scene/DrawList.h"
 #include "play/CardFaces.h"
 #include "shell/FaceSetSwitch.h"
 #include "shell/PlayerOptions.h"
+#include "tests/play/BoardGeometry.h"
 #include "tests/shell/FaceLookScope.h"
 #include "tests/spider_screen/SPIScreenFixture.h"
 
@@ -81,7 +83,35 @@ class SPIFaceSetTest : public SPIScreenTest {
     if (save.is_object()) save.erase("time");
     return save.dump();
   }
-  float Length() const { return -Model().Column(SPIColumn::_1).back()->localPosition().y; }
+  // Column 1 holds `down` face-down cards under `up` face-up ones, laid as rows dealt and runs
+  // built could lay them: seen from the top card down the face-up ranks climb from the Ace in runs
+  // of runLength, in spades only, or spades and hearts by turns (two suits). Every row of the stock
+  // is dealt; the other columns share the rest of the pack, each topped by one face-up card.
+  static Layout LongColumn(int down, int up, SPIType type, int runLength = 13) {
+    static const char* kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    const bool twoSuits = type == SPIType::SPITwoSuit;
+    std::vector<std::string> pool;  // the pack, one name per card
+    for (int copy = 0; copy < 8; ++copy)
+      for (int rank = 0; rank < 13; ++rank) pool.push_back(std::string(kRanks[rank]) + (twoSuits && copy % 2 ? "H" : "S"));
+    const auto take = [&pool](std::string name) {
+      pool.erase(std::find(pool.begin(), pool.end(), name));
+      return name;
+    };
+    Layout layout;
+    layout.type = type;
+    layout.stockRows = 0;
+    auto& column = layout.columns[0];
+    for (int d = up - 1; d >= 0; --d)
+      column.push_back(take(std::string(kRanks[d % runLength]) + (twoSuits && d % 2 ? "H" : "S")));
+    std::vector<std::string> under;
+    for (int i = 0; i < down; ++i) under.push_back("~" + take(pool.back()));
+    column.insert(column.begin(), under.begin(), under.end());
+    for (std::size_t i = 0; i < pool.size(); ++i) {
+      auto& other = layout.columns[1 + i % 9];
+      other.push_back(i + 9 >= pool.size() ? pool[i] : "~" + pool[i]);
+    }
+    return layout;
+  }
 };
 
 // Spider picture of a card index: suit block of 104, rank by index mod 13 (Ace first).
@@ -137,55 +167,130 @@ TEST_F(SPIFaceSetTest, CardsDealtAfterTheSwitchShowTheChosenSet) {
   }
 }
 
-// A long landscape column is squeezed to the same length either way; with large indices its
-// face-down cards take 20 each and its face-up cards share the rest evenly, so a run of up to
-// thirteen covered face-up cards shows every card's whole index band.
-TEST_F(SPIFaceSetTest, LargeIndicesShareALongColumnAmongItsFaceUpCards) {
-  struct Case {
-    int down, up;
-  };
-  for (const Case& shape : {Case{6, 13}, Case{2, 14}, Case{1, 20}, Case{0, 30}}) {
-    SCOPED_TRACE(std::to_string(shape.down) + " down, " + std::to_string(shape.up) + " up");
-    Open(Shape(shape.down, shape.up, 3), 1280, 720);
-    const std::vector<float> plain = Strips();
-    const float length = Length();
-    const std::string save = SaveBesideTheClock();
-    ASSERT_EQ(plain.size(), static_cast<std::size_t>(shape.down + shape.up - 1));
+// Under large indices a column that would run past the board's bottom is squeezed to fit: its
+// face-down cards give way first, then its face-up cards share the rest evenly. Up to the lengths
+// below every covered face-up card shows its whole large index, or its whole compact index; the
+// longest column play can build (5 face-down cards under six runs of 13, one per row dealt) still
+// lies wholly on the screen and clear of the bottom panel.
+struct LongCase {
+  const char* name;
+  int width, height;
+  int down, up;
+  double shows;  // the least share of its height each covered face-up card shows
+};
 
-    PlayerOptions::Set(PlayerOption::LargeIndices, true);
-    Settle(0.1);
-    const std::vector<float> large = Strips();
-    EXPECT_FLOAT_EQ(Length(), length) << "the column grew";
-    const float band = static_cast<float>(CORE::kLargeIndexBand) * kCardHeight;
-    const int coveredUp = shape.up - 1;
-    const float share = std::min(80.0f, (length - 20.0f * static_cast<float>(shape.down)) / static_cast<float>(coveredUp));
-    const float smallestPlainUp = *std::min_element(plain.begin() + shape.down, plain.end());
-    for (std::size_t p = 0; p < large.size(); ++p) {
-      if (static_cast<int>(p) < shape.down) {
-        EXPECT_FLOAT_EQ(large[p], 20.0f) << "face-down card " << p;
-        continue;
+constexpr double kLeast = 12.0 / 350.0;
+const LongCase kLongCases[] = {
+    {"LandscapeLargeIndex", 1280, 720, 5, 13, CORE::kLargeIndexBand},
+    {"LandscapeLargeIndexNoneDown", 1280, 720, 0, 14, CORE::kLargeIndexBand},
+    {"LandscapeCompactIndex", 1280, 720, 5, 23, CORE::kCompactIndexBand},
+    {"LandscapeLongest", 1280, 720, 5, 78, kLeast},
+    {"WideCompactIndex", 1600, 720, 5, 23, CORE::kCompactIndexBand},
+    {"PortraitLargeIndex", 720, 1280, 5, 36, CORE::kLargeIndexBand},
+    {"PortraitCompactIndex", 720, 1280, 5, 66, CORE::kCompactIndexBand},
+    {"PortraitLongest", 720, 1280, 5, 78, kLeast},
+    {"PhoneLongest", 540, 960, 5, 78, kLeast},
+};
+
+class SPILongColumnTest : public SPIFaceSetTest, public ::testing::WithParamInterface<LongCase> {
+ protected:
+  // Every card of column 1 lies on the screen and, in portrait, clear of the bottom panel.
+  void ExpectColumnOnTheBoard(bool landscape) const {
+    const eng::SceneObject* pane = UI().object().find("PaneBot");
+    ASSERT_NE(pane, nullptr);
+    for (const eng::SceneObject* card : Model().Column(SPIColumn::_1)) {
+      EXPECT_TRUE(PLAY::test::OnScreen(Engine(), card->worldRect())) << card->name() << " is clipped";
+      if (!landscape) {
+        EXPECT_FALSE(PLAY::test::Overlap(card->worldRect(), pane->worldRect())) << card->name() << " runs under the panel";
       }
-      EXPECT_NEAR(large[p], share, 0.01f) << "face-up card " << p;
-      EXPECT_GE(large[p], smallestPlainUp) << "face-up card " << p << " shows less than before";
-      if (coveredUp <= 13) EXPECT_GE(large[p], band) << "face-up card " << p << " hides part of its index";
     }
-    EXPECT_EQ(Records(), "");
-    EXPECT_EQ(SaveBesideTheClock(), save);
+  }
+};
 
-    PlayerOptions::Set(PlayerOption::LargeIndices, false);
+// Without large indices the column keeps the compressed rule's proportions (two kinds of step,
+// the longer four times the shorter in landscape, 100 to 45 in portrait), all shortened alike
+// where it would leave the board.
+TEST_P(SPILongColumnTest, ALongPlainColumnKeepsItsProportionsOnTheBoard) {
+  const LongCase& c = GetParam();
+  const bool landscape = c.width > c.height;
+  Open(LongColumn(c.down, c.up, SPIType::SPITwoSuit), c.width, c.height);
+  ASSERT_EQ(Model().Column(SPIColumn::_1).size(), static_cast<std::size_t>(c.down + c.up)) << "the layout was not resumed";
+  ExpectColumnOnTheBoard(landscape);
+  const std::vector<float> strips = Strips();
+  const auto [shortest, longest] = std::minmax_element(strips.begin(), strips.end());
+  for (std::size_t p = 0; p < strips.size(); ++p) {
+    EXPECT_TRUE(std::abs(strips[p] - *shortest) < 0.01f || std::abs(strips[p] - *longest) < 0.01f) << "card " << p;
+  }
+  if (*longest - *shortest > 0.01f) {
+    EXPECT_NEAR(*longest / *shortest, landscape ? 4.0f : 100.0f / 45.0f, 1e-3f);
+  }
+}
+
+TEST_P(SPILongColumnTest, LargeIndicesSqueezeALongColumnOntoTheBoardAndKeepItsIndicesShown) {
+  const LongCase& c = GetParam();
+  const bool landscape = c.width > c.height;
+  Open(LongColumn(c.down, c.up, SPIType::SPITwoSuit), c.width, c.height);
+  ASSERT_EQ(Model().Column(SPIColumn::_1).size(), static_cast<std::size_t>(c.down + c.up)) << "the layout was not resumed";
+  const std::vector<float> plain = Strips();
+  const std::string save = SaveBesideTheClock();
+
+  PlayerOptions::Set(PlayerOption::LargeIndices, true);
+  Settle(0.1);
+  const std::vector<float> large = Strips();
+  const float downNatural = landscape ? 20.0f : 45.0f, upNatural = landscape ? 80.0f : 100.0f;
+  for (std::size_t p = 0; p < large.size(); ++p) {
+    if (static_cast<int>(p) < c.down) {
+      EXPECT_GE(large[p], 10.0f - 0.01f) << "face-down card " << p << " vanishes";
+      EXPECT_LE(large[p], downNatural + 0.01f) << "face-down card " << p;
+      continue;
+    }
+    EXPECT_NEAR(large[p], large.back(), 0.01f) << "face-up card " << p << " has no even share";
+    EXPECT_LE(large[p], upNatural + 0.01f) << "face-up card " << p;
+    EXPECT_GE(large[p] / kCardHeight, c.shows - 1e-4) << "face-up card " << p << " hides part of its index";
+  }
+  ExpectColumnOnTheBoard(landscape);
+  EXPECT_EQ(Records(), "");
+  EXPECT_EQ(SaveBesideTheClock(), save);
+
+  PlayerOptions::Set(PlayerOption::LargeIndices, false);
+  Settle(0.1);
+  EXPECT_EQ(Strips(), plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, SPILongColumnTest, ::testing::ValuesIn(kLongCases),
+                         [](const ::testing::TestParamInfo<LongCase>& info) { return std::string(info.param.name); });
+
+// The squeezed column's cards take touches where they show: the middle of each movable card's
+// visible strip hits that card, so the run from any of them can be picked up.
+TEST_F(SPIFaceSetTest, ASqueezedColumnsCardsAreHitWhereTheyShow) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    PlayerOptions::Set(PlayerOption::LargeIndices, true);
+    Open(LongColumn(5, width > height ? 23 : 66, SPIType::SPIOneSuit, 12), width, height);
     Settle(0.1);
-    EXPECT_EQ(Strips(), plain);
+    const auto& column = Model().Column(SPIColumn::_1);
+    ASSERT_GT(column.size(), 12u);
+    EXPECT_LT(column[column.size() - 2]->localPosition().y - column.back()->localPosition().y, width > height ? 80.0f : 100.0f)
+        << "the column is not squeezed";
+    const eng::DrawList& shown = Engine().drawList();
+    for (std::size_t p = column.size() - 12; p < column.size(); ++p) {
+      const eng::Rect rect = column[p]->worldRect();
+      const float below = p + 1 < column.size() ? column[p + 1]->worldRect().max().y : rect.min().y;
+      const eng::Vec2 point{rect.center().x, 0.5f * (rect.max().y + below)};
+      EXPECT_EQ(shown.hitTest(point), column[p]) << "card " << p;
+    }
+    PlayerOptions::Set(PlayerOption::LargeIndices, false);
     driver.reset();
     scope.reset();
   }
 }
 
-// Outside a long landscape column nothing moves: portrait columns, and short landscape ones.
+// A column that fits above the board's bottom keeps its plain spacing, in either orientation.
 TEST_F(SPIFaceSetTest, LargeIndicesMoveNoCardOfAShortOrPortraitColumn) {
   struct Case {
     int down, up, width, height;
   };
-  for (const Case& c : {Case{0, 30, 720, 1280}, Case{5, 12, 1280, 720}, Case{4, 6, 1280, 720}}) {
+  for (const Case& c : {Case{0, 29, 720, 1280}, Case{5, 12, 1280, 720}, Case{4, 6, 1280, 720}}) {
     SCOPED_TRACE(std::to_string(c.down + c.up) + " cards at " + std::to_string(c.width));
     Open(Shape(c.down, c.up, 3), c.width, c.height);
     const std::vector<float> plain = Strips();
