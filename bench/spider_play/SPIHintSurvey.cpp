@@ -2,10 +2,15 @@
 // shipped library deals are played along their stored solutions on the headless screen, and
 // before each move or row dealt the hint is asked once the position's verdict is in. Prints, per
 // suit count, the hints asked, how many had a winning line known, and how many the line took over
-// (every move of the heuristic's run, or the row it pointed at, lost the game).
+// (every move of the heuristic's run, or the row it pointed at, lost the game), with the CPU time
+// of this thread per hint (the proofs of the hint rule run on the game thread): median, 95th
+// percentile and most.
 // Usage: spider_hint_survey [deals per suit count = 20] [four-suit deals = the same]
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <vector>
 #include <cstdlib>
 #include <thread>
 
@@ -18,6 +23,22 @@
 using namespace VOK;
 using namespace VOK::SPIDER;
 
+namespace {
+
+double ThreadMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double Quantile(std::vector<double> values, double q) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1))];
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const int perSet = argc > 1 ? std::atoi(argv[1]) : 20;
   const int fourSuits = argc > 2 ? std::atoi(argv[2]) : perSet;
@@ -26,6 +47,7 @@ int main(int argc, char** argv) {
   for (SPIType type : {SPIType::SPIOneSuit, SPIType::SPITwoSuit, SPIType::SPIFourSuit}) {
     const int deals = type == SPIType::SPIFourSuit ? fourSuits : perSet;
     int asked = 0, withLine = 0, fromLine = 0;
+    std::vector<double> ms;
     for (int d = 0; d < deals; ++d) {
       screen.Open(nullptr, type, 0);
       const int count = screen.scope->Deck().Library().DealCount(type);
@@ -43,7 +65,9 @@ int main(int argc, char** argv) {
             screen.driver->step(bench::kFrame);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
           }
+          const double start = ThreadMilliseconds();
           ui.Hint(false);
+          ms.push_back(ThreadMilliseconds() - start);
           ++asked;
           withLine += judge.Winning() ? 1 : 0;
           fromLine += ui.LastHintFromLine() ? 1 : 0;
@@ -54,8 +78,10 @@ int main(int argc, char** argv) {
       }
     }
     const char* name = type == SPIType::SPIOneSuit ? "one suit" : type == SPIType::SPITwoSuit ? "two suits" : "four suits";
-    std::printf("%s: %d deals, %d hints asked, %d with a winning line known, %d pointed at the line (%.2f %%)\n", name,
-                deals, asked, withLine, fromLine, asked ? 100.0 * fromLine / asked : 0.0);
+    std::printf("%s: %d deals, %d hints asked, %d with a winning line known, %d pointed at the line (%.2f %%); "
+                "hint CPU median %.2f ms, 95th pct %.2f ms, most %.1f ms\n",
+                name, deals, asked, withLine, fromLine, asked ? 100.0 * fromLine / asked : 0.0, Quantile(ms, 0.5),
+                Quantile(ms, 0.95), Quantile(ms, 1.0));
     std::fflush(stdout);
   }
   return 0;

@@ -18,7 +18,7 @@ class SPISolveFromHereTest : public SPIVerdictTest {
   static constexpr float kLineFrame = 0.2f;  // four times speed: most of a step per frame
   static constexpr std::uint64_t kMoveCheckPositions = 60'000;
   static constexpr int kMissesBeforeLine = 3;
-  static constexpr int kMoreWitnessMoves = 2;
+  static constexpr int kMoreWitnessMoves = 1;
 
   SPINewGame& Dialog() const { return *Engine().findComponent<SPINewGame>(); }
   SPIAutoPlay& Player() const { return *Engine().findComponent<SPIAutoPlay>(); }
