@@ -45,9 +45,10 @@ class SPIWinnability : public eng::Component {
   bool SolveFromHere();
   // The hint rule: the line's first move in place of the heuristic's choice (its column, -1 the
   // stock) only when the line is known and every move of that choice is proven to lose (each
-  // judged within kLineCheckPositions on the game thread).
+  // judged on the game thread: beams within kLineCheckPositions, then the bounded proof). A lost
+  // position spends the beams' whole budget before its proof, so the budget is kept small.
   std::optional<SPILineMove> HintFromLine(int column) const;
-  static constexpr std::uint64_t kLineCheckPositions = 200'000;
+  static constexpr std::uint64_t kLineCheckPositions = 20'000;
 
  protected:
   void awake() override;
