@@ -40,8 +40,9 @@ std::optional<SpiderPosition> ReadBoardPosition(const SPIDeckManager& deck, cons
   return p;
 }
 
-PLAY::Verdict JudgePosition(const SpiderPosition& position, const std::atomic<bool>& cancel) {
-  dealgen::SpiderAnswer answer = dealgen::solveSpiderPosition(position, {}, &cancel);
+PLAY::Verdict JudgePosition(const SpiderPosition& position, const std::atomic<bool>& cancel,
+                            const dealgen::SpiderSolution* earlierLine) {
+  dealgen::SpiderAnswer answer = dealgen::solveSpiderPosition(position, {}, &cancel, earlierLine);
   if (cancel) return {};
   switch (answer.verdict) {
     case dealgen::SpiderVerdict::Solved:

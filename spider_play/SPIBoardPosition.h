@@ -6,6 +6,7 @@
 
 #include "play/VerdictWorker.h"
 #include "solver/spider/SpiderPosition.h"
+#include "solver/spider/SpiderSolution.h"
 
 namespace VOK::SPIDER {
 
@@ -20,9 +21,11 @@ std::optional<dealgen::SpiderPosition> ReadBoardPosition(const SPIDeckManager& d
                                                          std::string* error = nullptr);
 
 // Decides a position for the player's "still winnable?" question: the beams of its suit count
-// within about a second of one core, then, when they find no line, the proof of loss where the
-// reachable positions are few (at most 40,000 of them, well under 40 MB).
-PLAY::Verdict JudgePosition(const dealgen::SpiderPosition& position, const std::atomic<bool>& cancel);
+// within about half a second of one core, then, when they find no line, the proof of loss where the
+// reachable positions are few (at most 40,000 of them, well under 40 MB). `earlierLine` (the last
+// verdict's line, or the deal's stored solution) is tried first: it often still wins after the player's move.
+PLAY::Verdict JudgePosition(const dealgen::SpiderPosition& position, const std::atomic<bool>& cancel,
+                            const dealgen::SpiderSolution* earlierLine = nullptr);
 
 // A 64-bit digest of a position: equal positions give equal digests.
 std::uint64_t PositionFingerprint(const dealgen::SpiderPosition& position);

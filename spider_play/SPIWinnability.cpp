@@ -7,6 +7,7 @@
 #include "play/RewindOffer.h"
 #include "play/VerdictDot.h"
 #include "shell/ButtonMark.h"
+#include "solver/spider/SpiderDeckPosition.h"
 #include "spider_play/SPIAutoPlay.h"
 #include "spider_play/SPIBoardPosition.h"
 #include "spider_play/SPIDataManager.h"
@@ -58,6 +59,7 @@ void SPIWinnability::update() {
 
 void SPIWinnability::_Hide() {
   if (_watching) _tracker.Reset();
+  _lastLine = {};
   _watching = false;
   _settled = false;
   if (_indicator && _indicator->activeSelf()) _indicator->setActive(false);
@@ -77,8 +79,13 @@ void SPIWinnability::_Observe() {
   _settled = position.has_value();
   if (!position) return;  // between two frames of a move (a row being dealt, a card about to turn)
   const bool wasDeciding = _tracker.Deciding();
-  _tracker.Observe(_ui->Model().GetSizeUndo(), PositionFingerprint(*position),
-                   [p = *position](const std::atomic<bool>& cancel) { return JudgePosition(p, cancel); });
+  const int depth = _ui->Model().GetSizeUndo();
+  if (const PLAY::Verdict* winning = _tracker.CurrentWinning())
+    _lastLine = {winning->line, {winning->oneCardSteps.begin(), winning->oneCardSteps.end()}};
+  if (depth == 0 || _lastLine.actions.empty()) _lastLine = dealgen::storedSolutionFrom(deck.Board(), 0);
+  _tracker.Observe(depth, PositionFingerprint(*position), [p = *position, earlier = _lastLine](const std::atomic<bool>& cancel) {
+    return JudgePosition(p, cancel, &earlier);
+  });
   if (_tracker.Deciding() && !wasDeciding) _awaiting = startRoutine(_AwaitAnswer(this));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "play/WinnabilityTracker.h"
 #include "shell/PlayerOptions.h"
+#include "solver/spider/SpiderSolution.h"
 #include "spider_play/SPIHintLine.h"
 
 namespace VOK::SPIDER {
@@ -78,6 +79,9 @@ class SPIWinnability : public eng::Component {
   bool _watching = false;
   bool _settled = false;  // the board last read was a position of the game
   std::array<std::int64_t, 4> _seen{};  // what tells a change of the board, as last read
+  // Tried first on the next question: the last winning line seen (its actions only), or at the
+  // deal's start the stored solution.
+  dealgen::SpiderSolution _lastLine;
   eng::RoutineHandle _awaiting;
 };
 

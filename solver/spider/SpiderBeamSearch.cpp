@@ -41,16 +41,17 @@ bool SpiderBeamSearch::expandLayer(SearchBudget& budget, std::optional<std::uint
     layer_[p].legalMoves(moves_);
     if (!budget.spend(moves_.size())) return false;
     for (const SpiderMove& move : moves_) {
-      SpiderBoard next = layer_[p];
-      next.apply(move);
-      if (visited_.contains(next.hash())) continue;
-      if (next.won()) {
-        candidates_.push_back(Candidate{next.hash(), static_cast<std::uint32_t>(p), move});
+      // Only the chosen few are made into boards (selectLayer); the rest are told by preview.
+      const SpiderBoard::Outcome next = layer_[p].preview(move, weights_);
+      // Positions seen before are dropped when the layer is chosen (selectLayer): looking each
+      // one up here would cost a cache miss per candidate, most of which are never chosen.
+      if (next.won) {
+        candidates_.push_back(Candidate{next.hash, static_cast<std::uint32_t>(p), move});
         wonCandidate = static_cast<std::uint32_t>(candidates_.size() - 1);
         return true;
       }
-      order_.push_back(orderKey(next.score(weights_), candidates_.size()));
-      candidates_.push_back(Candidate{next.hash(), static_cast<std::uint32_t>(p), move});
+      order_.push_back(orderKey(next.score, candidates_.size()));
+      candidates_.push_back(Candidate{next.hash, static_cast<std::uint32_t>(p), move});
     }
   }
   return true;

@@ -1,6 +1,7 @@
 #include "solver/spider/SpiderBoard.h"
 
 #include <cstring>
+#include <optional>
 
 namespace dealgen {
 namespace {
@@ -125,48 +126,137 @@ unsigned SpiderBoard::takeCompletedRuns(unsigned columns) {
   return taken;
 }
 
-SpiderBoard::Features SpiderBoard::columnFeatures(int c) const {
+SpiderBoard::Features SpiderBoard::columnFeatures(const std::uint8_t* cards, int size, int down) {
   Features f;
-  const int size = size_[c];
-  const int down = down_[c];
   f.down = static_cast<std::int16_t>(down);
   f.empty = size == 0 ? 1 : 0;
   if (size == 0) return f;
   int pieces = 1;
   int offSuit = 0;
   for (int i = down + 1; i < size; ++i) {
-    const int below = cards_[c][i - 1];
-    const int card = cards_[c][i];
+    const int below = cards[i - 1];
+    const int card = cards[i];
     pieces += card + 1 != below ? 1 : 0;
     offSuit += card + 1 != below && (card & kRankBits) + 1 == (below & kRankBits) ? 1 : 0;
   }
   f.segments = static_cast<std::int16_t>(down + pieces);
   f.offSuit = static_cast<std::int16_t>(offSuit);
-  f.kingBase = down == 0 && (cards_[c][0] & kRankBits) == kKing ? 1 : 0;
+  f.kingBase = down == 0 && (cards[0] & kRankBits) == kKing ? 1 : 0;
   f.buried = static_cast<std::int16_t>(down > 0 ? size - down : 0);
   return f;
 }
 
-void SpiderBoard::refresh(int c) {
-  const int size = size_[c];
-  const int down = down_[c];
+void SpiderBoard::replaceFeatures(Features& totals, const Features& was, const Features& now) {
+  totals.segments = static_cast<std::int16_t>(totals.segments + now.segments - was.segments);
+  totals.kingBase = static_cast<std::int16_t>(totals.kingBase + now.kingBase - was.kingBase);
+  totals.down = static_cast<std::int16_t>(totals.down + now.down - was.down);
+  totals.empty = static_cast<std::int16_t>(totals.empty + now.empty - was.empty);
+  totals.buried = static_cast<std::int16_t>(totals.buried + now.buried - was.buried);
+  totals.offSuit = static_cast<std::int16_t>(totals.offSuit + now.offSuit - was.offSuit);
+}
+
+SpiderBoard::ColumnState SpiderBoard::columnState(int c, const std::uint8_t* cards, int size, int down) {
+  ColumnState state;
   int run = size > down ? 1 : 0;
-  while (run < size - down && cards_[c][size - run - 1] == cards_[c][size - run] + 1) ++run;
-  run_[c] = static_cast<std::uint8_t>(run);
-
+  while (run < size - down && cards[size - run - 1] == cards[size - run] + 1) ++run;
+  state.run = static_cast<std::uint8_t>(run);
   std::uint64_t h = mix(static_cast<std::uint64_t>(c) << 8 | static_cast<std::uint64_t>(down));
-  for (int i = down; i < size; ++i) h = mix(h + cards_[c][i] + 1);
-  columnHash_[c] = h;
+  for (int i = down; i < size; ++i) {
+    if (i == size - run) state.belowRun = h;
+    h = mix(h + cards[i] + 1);
+  }
+  state.hash = h;
+  state.features = columnFeatures(cards, size, down);
+  return state;
+}
 
-  const Features old = features_[c];
-  const Features now = columnFeatures(c);
-  totals_.segments = static_cast<std::int16_t>(totals_.segments + now.segments - old.segments);
-  totals_.kingBase = static_cast<std::int16_t>(totals_.kingBase + now.kingBase - old.kingBase);
-  totals_.down = static_cast<std::int16_t>(totals_.down + now.down - old.down);
-  totals_.empty = static_cast<std::int16_t>(totals_.empty + now.empty - old.empty);
-  totals_.buried = static_cast<std::int16_t>(totals_.buried + now.buried - old.buried);
-  totals_.offSuit = static_cast<std::int16_t>(totals_.offSuit + now.offSuit - old.offSuit);
-  features_[c] = now;
+SpiderBoard::ColumnState SpiderBoard::settle(int c, const std::uint8_t* cards, int& size, int& down, int& done) {
+  if (size > 0 && down == size) --down;
+  ColumnState state = columnState(c, cards, size, down);
+  if (state.run < kFullRun) return state;
+  size -= kFullRun;
+  ++done;
+  if (size > 0 && down == size) --down;
+  return columnState(c, cards, size, down);
+}
+
+void SpiderBoard::refresh(int c) {
+  const ColumnState now = columnState(c, cards_[c].data(), size_[c], down_[c]);
+  run_[c] = now.run;
+  columnHash_[c] = now.hash;
+  belowRunHash_[c] = now.belowRun;
+  replaceFeatures(totals_, features_[c], now.features);
+  features_[c] = now.features;
+}
+
+// Column s with the top `count` cards of its run gone, from the hash chain below the run and its
+// pieces; nothing when it empties or a card turns (settle reads the little left).
+std::optional<SpiderBoard::ColumnState> SpiderBoard::shortened(int s, int count) const {
+  const int size = size_[s] - count;
+  if (size <= down_[s]) return std::nullopt;
+  ColumnState state;
+  std::uint64_t h = belowRunHash_[s];
+  for (int i = size_[s] - run_[s]; i < size; ++i) h = mix(h + cards_[s][i] + 1);
+  state.hash = h;
+  Features f = features_[s];
+  if (down_[s] > 0) f.buried = static_cast<std::int16_t>(f.buried - count);
+  if (count == run_[s]) {
+    // The run was a piece of its own on the card below, which now is the top.
+    const int below = cards_[s][size - 1], card = cards_[s][size];
+    --f.segments;
+    if ((card & kRankBits) + 1 == (below & kRankBits)) --f.offSuit;
+  }
+  state.features = f;
+  return state;
+}
+
+// A run of `count` cards laid on non-empty column d continues its hash chain and its pieces, so
+// only the new cards are read; nothing when d is empty or a run completes (settle reads it all).
+std::optional<SpiderBoard::ColumnState> SpiderBoard::extended(int d, const std::uint8_t* run, int count) const {
+  const int size = size_[d];
+  if (size == 0) return std::nullopt;
+  const int top = cards_[d][size - 1];
+  const bool joined = run[0] + 1 == top;
+  if (joined && run_[d] + count >= kFullRun) return std::nullopt;
+  ColumnState state;
+  state.run = static_cast<std::uint8_t>(joined ? run_[d] + count : count);
+  std::uint64_t h = columnHash_[d];
+  for (int i = 0; i < count; ++i) h = mix(h + run[i] + 1);
+  state.hash = h;
+  Features f = features_[d];
+  if (!joined) {
+    ++f.segments;
+    f.offSuit = static_cast<std::int16_t>(f.offSuit + ((run[0] & kRankBits) + 1 == (top & kRankBits) ? 1 : 0));
+  }
+  if (down_[d] > 0) f.buried = static_cast<std::int16_t>(f.buried + count);
+  state.features = f;
+  return state;
+}
+
+SpiderBoard::Outcome SpiderBoard::preview(const SpiderMove& move, const SpiderWeights& weights) const {
+  if (move.deal) {
+    SpiderBoard next = *this;
+    next.apply(move);
+    return Outcome{next.hash(), next.score(weights), next.won()};
+  }
+  const int s = move.from, d = move.to;
+  const std::uint8_t* moved = &cards_[s][size_[s] - move.count];
+  int sourceSize = size_[s] - move.count, sourceDown = down_[s];
+  int done = done_;
+  std::optional<ColumnState> source = shortened(s, move.count);
+  if (!source) source = settle(s, cards_[s].data(), sourceSize, sourceDown, done);
+  std::optional<ColumnState> onto = extended(d, moved, move.count);
+  if (!onto) {
+    std::array<std::uint8_t, kCapacity> target = cards_[d];
+    std::memcpy(&target[size_[d]], moved, move.count);
+    int targetSize = size_[d] + move.count, targetDown = down_[d];
+    onto = settle(d, target.data(), targetSize, targetDown, done);
+  }
+  Features totals = totals_;
+  replaceFeatures(totals, features_[s], source->features);
+  replaceFeatures(totals, features_[d], onto->features);
+  const std::uint64_t h = hash() - columnHash_[s] - columnHash_[d] + source->hash + onto->hash;
+  return Outcome{h, scoreOf(totals, weights), done == kRuns};
 }
 
 std::uint64_t SpiderBoard::hash() const {
@@ -175,10 +265,11 @@ std::uint64_t SpiderBoard::hash() const {
   return h;
 }
 
-int SpiderBoard::score(const SpiderWeights& w) const {
-  return w.segment * totals_.segments - w.kingBase * totals_.kingBase + w.down * totals_.down -
-         w.empty * totals_.empty + w.buried * totals_.buried + w.dealLeft * dealsLeft_ +
-         w.offSuit * totals_.offSuit;
+int SpiderBoard::score(const SpiderWeights& w) const { return scoreOf(totals_, w); }
+
+int SpiderBoard::scoreOf(const Features& t, const SpiderWeights& w) const {
+  return w.segment * t.segments - w.kingBase * t.kingBase + w.down * t.down - w.empty * t.empty +
+         w.buried * t.buried + w.dealLeft * dealsLeft_ + w.offSuit * t.offSuit;
 }
 
 }  // namespace dealgen

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "solver/spider/SpiderMove.h"
@@ -58,6 +59,15 @@ class SpiderBoard {
   std::uint64_t hash() const;
   int score(const SpiderWeights& weights) const;
 
+  // What apply(move) would make of the board, told without making it: the hash, the score and
+  // whether it is won, exactly as hash(), score() and won() would give them afterwards.
+  struct Outcome {
+    std::uint64_t hash;
+    int score;
+    bool won;
+  };
+  Outcome preview(const SpiderMove& move, const SpiderWeights& weights) const;
+
  private:
   struct Features {
     std::int16_t segments = 0;
@@ -68,7 +78,23 @@ class SpiderBoard {
     std::int16_t offSuit = 0;
   };
 
-  Features columnFeatures(int c) const;
+  // A column's movable run, hash and features, from its cards alone.
+  struct ColumnState {
+    std::uint8_t run = 0;
+    std::uint64_t hash = 0;
+    std::uint64_t belowRun = 0;  // the hash chain up to the movable run
+    Features features;
+  };
+  static ColumnState columnState(int c, const std::uint8_t* cards, int size, int down);
+  static Features columnFeatures(const std::uint8_t* cards, int size, int down);
+  // What the game does by itself to a column that changed: a finished run leaves (one more run
+  // done) and an uncovered card turns.
+  static ColumnState settle(int c, const std::uint8_t* cards, int& size, int& down, int& done);
+  std::optional<ColumnState> shortened(int s, int count) const;
+  std::optional<ColumnState> extended(int d, const std::uint8_t* run, int count) const;
+  // Takes a column's features `was` out of `totals` and puts `now` in.
+  static void replaceFeatures(Features& totals, const Features& was, const Features& now);
+  int scoreOf(const Features& totals, const SpiderWeights& weights) const;
   void refresh(int c);
   unsigned takeCompletedRuns(unsigned columns);
   void flipIfUncovered(int c);
@@ -78,6 +104,7 @@ class SpiderBoard {
   std::array<std::uint8_t, kColumns> down_{};
   std::array<std::uint8_t, kColumns> run_{};
   std::array<std::uint64_t, kColumns> columnHash_{};
+  std::array<std::uint64_t, kColumns> belowRunHash_{};
   std::array<Features, kColumns> features_{};
   Features totals_{};
   std::array<std::uint8_t, 10 * kDeals> stock_{};

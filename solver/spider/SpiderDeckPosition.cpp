@@ -1,5 +1,9 @@
 #include "solver/spider/SpiderDeckPosition.h"
 
+#include <algorithm>
+
+#include "spider/SPIUtils.h"
+
 namespace dealgen {
 
 using VOK::SPIDER::SPICardState;
@@ -11,6 +15,18 @@ int suitCount(VOK::SPIDER::SPIType type) {
     case VOK::SPIDER::SPIType::SPIFourSuit: return 4;
     default: return 1;
   }
+}
+
+SpiderSolution storedSolutionFrom(const VOK::SPIDER::SPIDeck& deck, int step) {
+  SpiderSolution line;
+  for (int i = std::max(step, 0); i < deck.KnownActionsStepCount(); ++i) {
+    const auto [from, to] = deck.KnownActions()[static_cast<std::size_t>(i)];
+    const int action = VOK::SPIDER::SPIUtils::GetActionIndex(from, to);
+    if (action < 0) break;
+    if (deck.IsGetOneCardAtStep(i)) line.oneCardSteps.push_back(static_cast<std::uint8_t>(line.actions.size()));
+    line.actions.push_back(static_cast<std::uint8_t>(action));
+  }
+  return line;
 }
 
 // The game's suit blocks, numbered 0.. in block order among those the suit count uses.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "solver/spider/SpiderLineReplay.h"
 #include "solver/spider/SpiderLossProof.h"
 #include "solver/spider/SpiderSolutionEncoder.h"
 #include "solver/spider/SpiderSolver.h"
@@ -24,10 +25,19 @@ void useEmptyPiles(const SpiderPosition& position, SpiderSolution& solution) {
   }
 }
 
+// The earlier line from here, its first move kept (the player made another move) or left out
+// (the player made that one): the shorter of the two that still wins.
+std::optional<std::vector<SpiderMove>> replayShortest(const SpiderBoard& start, const SpiderSolution& line) {
+  auto best = replayEarlierLine(start, line, 1);
+  auto kept = replayEarlierLine(start, line, 0);
+  if (kept && (!best || kept->size() < best->size())) best = std::move(kept);
+  return best;
+}
+
 }  // namespace
 
 SpiderAnswer solveSpiderPosition(const SpiderPosition& position, const SpiderLimits& limits,
-                                 const std::atomic<bool>* cancel) {
+                                 const std::atomic<bool>* cancel, const SpiderSolution* earlierLine) {
   SpiderAnswer answer;
   SpiderBoard start(position);
   // Runs finished on the table go home first, each a step of its own.
@@ -36,7 +46,11 @@ SpiderAnswer solveSpiderPosition(const SpiderPosition& position, const SpiderLim
   SearchBudget budget(1e9, limits.positions);
   budget.setCancel(cancel);
   std::vector<SpiderMove> moves;
-  if (!start.won()) {
+  std::optional<std::vector<SpiderMove>> replayed;
+  if (!start.won() && earlierLine) replayed = replayShortest(start, *earlierLine);
+  if (replayed) {
+    moves = std::move(*replayed);
+  } else if (!start.won()) {
     int width = 0;
     const int maxMoves = position.suits == 1 ? std::min(limits.maxMoves, 247) : limits.suitedMaxMoves;
     auto line = findSpiderLine(start, position.suits, spiderWeightsFor(position.suits), maxMoves, budget, width);

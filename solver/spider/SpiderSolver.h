@@ -48,7 +48,8 @@ std::optional<SpiderSolution> solveSpiderOneSuit(const std::vector<std::uint8_t>
 // `width` becomes the beam that did.
 std::optional<std::vector<SpiderMove>> findSpiderLine(const SpiderBoard& start, const SpiderWeights& weights, int maxMoves,
                                                      SearchBudget& budget, int& width);
-// The same with the passes of a suit count (1, 2 or 4): the ones its fresh deals are solved with.
+// The same with the passes of a suit count (1, 2 or 4) for a position in play: a narrow beam
+// first, then the ones its fresh deals are solved with.
 std::optional<std::vector<SpiderMove>> findSpiderLine(const SpiderBoard& start, int suits, const SpiderWeights& weights,
                                                      int maxMoves, SearchBudget& budget, int& width);
 // A shorter winning line than `moves` from `start` where two-move shortcuts find one.

@@ -10,6 +10,7 @@
 #include "spider/SPISupply.h"
 #include "tests/solver/spider/SpiderTestSupport.h"
 #include "solver/spider/SpiderBoard.h"
+#include "solver/spider/SpiderPosition.h"
 
 namespace dealgen {
 namespace {
@@ -124,6 +125,43 @@ TEST(SpiderBoardTest, SuitedDealsTakeTheSuitFromThePositionBlock) {
   }
 }
 
+// Every legal move's preview tells the hash, score and win that applying it makes.
+void expectPreviewsMatch(const SpiderBoard& board) {
+  const SpiderWeights weights{4, 4, 2, -1, 2, 44, 4};
+  std::vector<SpiderMove> moves;
+  board.legalMoves(moves);
+  for (const SpiderMove& move : moves) {
+    SpiderBoard next = board;
+    next.apply(move);
+    const SpiderBoard::Outcome told = board.preview(move, weights);
+    EXPECT_EQ(told.hash, next.hash()) << int(move.from) << "->" << int(move.to) << " x" << int(move.count);
+    EXPECT_EQ(told.score, next.score(weights)) << int(move.from) << "->" << int(move.to);
+    EXPECT_EQ(told.won, next.won()) << int(move.from) << "->" << int(move.to);
+  }
+}
+
+// Six runs home; a run completes on column 0 above a face-down three, which then turns; the
+// last run lies in pieces, so finishing it wins.
+TEST(SpiderBoardTest, PreviewTellsWhatFinishingARunMakes) {
+  SpiderPosition p;
+  for (int g = 0; g < 6; ++g) p.foundationFull[g] = true;
+  p.faceDown[0] = {2};  // a three
+  for (int r = 12; r >= 6; --r) p.faceUp[0].push_back(static_cast<std::uint8_t>(r));
+  for (int r = 5; r >= 0; --r) p.faceUp[1].push_back(static_cast<std::uint8_t>(r));
+  for (int r = 12; r >= 3; --r) p.faceUp[2].push_back(static_cast<std::uint8_t>(r));
+  p.faceUp[3] = {1};
+  p.faceUp[4] = {0};
+  ASSERT_EQ(checkSpiderPosition(p), std::nullopt);
+  SpiderBoard board(p);
+  expectPreviewsMatch(board);
+  board.apply(SpiderMove::cards(1, 0, 6));  // the first run leaves, the two turns
+  ASSERT_EQ(board.runsDone(), 7);
+  expectPreviewsMatch(board);
+  board.apply(SpiderMove::cards(0, 2, 1));
+  board.apply(SpiderMove::cards(3, 2, 1));
+  expectPreviewsMatch(board);  // the ace onto the two wins
+}
+
 // (seed, suits)
 class SpiderBoardPlayoutTest : public ::testing::TestWithParam<std::pair<int, int>> {};
 
@@ -139,6 +177,7 @@ TEST_P(SpiderBoardPlayoutTest, MatchesTheRulesBoardMoveForMove) {
   for (int step = 0; step < 400 && !board.won(); ++step) {
     expectSameColumns(board, deck);
     expectSameMoves(board, deck);
+    expectPreviewsMatch(board);
     board.legalMoves(moves);
     if (moves.empty()) break;
     const SpiderMove move = moves[random() % moves.size()];

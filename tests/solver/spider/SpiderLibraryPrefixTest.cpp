@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
-#include "solitaire/DealLibrary.h"
 #include "solver/spider/SpiderDeckPosition.h"
 #include "solver/spider/SpiderPositionSolver.h"
 #include "spider/SPIDeck.h"
-#include "spider/SPISupply.h"
-#include "tests/dealgen/LibraryFixture.h"
+#include "tests/solver/spider/SpiderShippedBoards.h"
 
 namespace dealgen {
 namespace {
@@ -16,26 +11,6 @@ namespace {
 using VOK::SPIDER::SPIDeck;
 using VOK::SPIDER::SPIPileName;
 using VOK::SPIDER::SPIType;
-using VOK::SPIDER::SPIUtils;
-
-// Records `first`.. of the suit count's first shipped file, laid out on rules boards with their
-// stored solutions.
-std::vector<SPIDeck> shippedBoards(SPIType type, const char* file, std::size_t first, std::size_t count) {
-  testing::useShippedSettings();
-  std::ifstream in(testing::shippedLibrary() / "SPIDER" / VOK::SOLITAIRE::DealLibrary::StoredFileName(file),
-                   std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<SPIDeck> boards;
-  const auto records = SPIUtils::LoadGame(bytes);
-  if (!records) return boards;
-  for (std::size_t r = first; r < first + count && r < records->size(); ++r) {
-    const auto& record = (*records)[r];
-    const auto deal = VOK::SPIDER::SPISupply::DealFromPositions(type, record.deal);
-    SPIDeck deck(type);
-    if (deal && deck.ResetFromClearString(*deal, record.actions, record.steps, type)) boards.push_back(deck);
-  }
-  return boards;
-}
 
 // Every position along the stored solution of a one-suit and a two-suit library deal, from the
 // deal to the last step, is judged winnable: the stored line proves it, so Lost would be a false
@@ -64,9 +39,10 @@ TEST(SpiderLibraryPrefixes, EveryPrefixOfAStoredSolutionIsJudgedWinnable) {
         std::string error;
         const auto position = readSpiderPosition(deck, &error);
         ASSERT_TRUE(position) << error;
-        const SpiderVerdict verdict = solveSpiderPosition(*position, limits).verdict;
-        EXPECT_NE(verdict, SpiderVerdict::Lost);
-        if (set.mustSolve) EXPECT_EQ(verdict, SpiderVerdict::Solved);
+        const SpiderAnswer answer = solveSpiderPosition(*position, limits);
+        EXPECT_NE(answer.verdict, SpiderVerdict::Lost);
+        if (set.mustSolve) EXPECT_EQ(answer.verdict, SpiderVerdict::Solved);
+        if (answer.verdict == SpiderVerdict::Solved) expectWinningLine(deck, answer);
       }
       if (step < deck.KnownActionsStepCount()) ASSERT_TRUE(deck.DoAction(step, from, to));
     }

@@ -11,6 +11,7 @@
 #include "solver/spider/SpiderPositionSolver.h"
 #include "spider/SPIDeck.h"
 #include "tests/dealgen/LibraryFixture.h"
+#include "tests/solver/spider/SpiderShippedBoards.h"
 #include "tests/solver/spider/SpiderTestSupport.h"
 
 namespace dealgen {
@@ -26,17 +27,6 @@ SpiderPosition positionOn(const SPIDeck& deck) {
   auto position = readSpiderPosition(deck, &error);
   EXPECT_TRUE(position) << error;
   return position.value_or(SpiderPosition{});
-}
-
-// The answer's actions, played on a copy of the board, win it.
-void expectWinningLine(SPIDeck deck, const SpiderAnswer& answer) {
-  const auto& one = answer.solution.oneCardSteps;
-  for (std::size_t i = 0; i < answer.solution.actions.size(); ++i) {
-    const auto [from, to] = SPIUtils::GetAction(answer.solution.actions[i]);
-    const bool oneCard = std::find(one.begin(), one.end(), i) != one.end();
-    ASSERT_TRUE(deck.Move(from, to, oneCard)) << "step " << i;
-  }
-  EXPECT_TRUE(deck.IsWon());
 }
 
 VOK::SPIDER::SPIGameRecord shippedRecord() {
