@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs (and any named as arguments: clang for the Clang
 # build), or says how to when not root.
 # (libzip's CMake package refers to its command-line tools, hence zipcmp, zipmerge, ziptool;
-# dpkg-dev, appstream and desktop-file-utils make and check the Debian package.)
+# dpkg-dev, appstream and desktop-file-utils make and check the Debian package; Mesa's software
+# OpenGL, for EGL too, lets the OpenGL drawing tests run without a display.)
 set -euo pipefail
 PACKAGES=(
   g++ cmake pkg-config
@@ -10,7 +11,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev
   libcpp-httplib-dev libzip-dev zipcmp zipmerge ziptool libpng-dev fonts-dejavu-core
-  libcairo2-dev
+  libcairo2-dev libgl1-mesa-dri libegl-mesa0
   dpkg-dev appstream desktop-file-utils
   "$@"
 )

@@ -11,7 +11,7 @@ namespace eng {
 // One thing to draw, in the order of the frame: a sprite quad or a text. The quad is the
 // rectangle of `size` local units centred on the local origin, mapped to the world by
 // `transform`; `uv` is the part of the sprite shown (0..1, y up), which a fill bar shortens.
-// The strings belong to the scene object and are valid during Renderer::draw only.
+// The strings belong to the scene object and stay valid until Renderer::endFrame.
 struct DrawCommand {
   enum class Kind { Sprite, Text };
   Kind kind = Kind::Sprite;

@@ -68,7 +68,8 @@ bool SdlApp::Impl::open(std::unique_ptr<HttpClient> http) {
   // Nothing is shown there, so the software renderer's frame stays in memory rather than being
   // handed to a GL texture every frame.
   if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (!offscreen) {
+  if (!config.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, config.renderDriver.c_str());
+  if (!offscreen || !config.renderDriver.empty()) {
     sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
   }
   if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

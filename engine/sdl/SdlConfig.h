@@ -21,6 +21,9 @@ struct SdlConfig {
   std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   std::string boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   PlatformInfo info;
+  // The SDL render driver ("opengl", "opengles2", "software"); empty: SDL's choice, and the
+  // software renderer under the offscreen driver, whose GL surface keeps its first size.
+  std::string renderDriver;
   // Frames per second when vsync is off or unavailable (the offscreen driver).
   int frameRateCap = 60;
 };

@@ -65,6 +65,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string spriteFolder, Fonts
     sprites_.keepPixels(true);
   } else {
     sprites_.setMagnification(kMagnification);
+    culling_ = DepthCulling::make(renderer_);
+    sprites_.findCores(culling_ != nullptr);
   }
 }
 
@@ -118,6 +120,7 @@ std::optional<Vec2> SdlRenderer::spriteSize(const std::string& sprite) const { r
 
 void SdlRenderer::beginFrame(const View& view) {
   view_ = view;
+  exactCopies_ = 0;
   // A texture first drawn small (a pop-in from scale 0) still gets a usable size at once. The
   // software renderer keeps levels below the texture; a filtering renderer samples it directly,
   // so there a texture near the drawn size (stretched by at most kMagnification) reads far
@@ -149,6 +152,15 @@ bool SdlRenderer::coversScreen(const DrawCommand& command, const SpriteTextures:
 }
 
 void SdlRenderer::draw(const DrawCommand& command) {
+  // The engine's commands and the strings they point to stay as they are until endFrame.
+  if (culling_) {
+    frame_.push_back(command);
+  } else {
+    drawNow(command);
+  }
+}
+
+void SdlRenderer::drawNow(const DrawCommand& command) {
   if (command.kind == DrawCommand::Kind::Sprite) {
     drawSprite(command);
   } else {
@@ -221,8 +233,12 @@ bool SdlRenderer::blit(SDL_Texture* t, std::uint64_t generation, const Affine2& 
   if (std::fabs(angle) <= 0.01f && upright) {
     snapToPixels(dst, src);
     if (!clipToScreen(dst, src, view_)) return true;
-    if (!copyScaled(t, generation, dst, src, c)) SDL_RenderCopyF(renderer_, t, &src, &dst);
+    if (copyScaled(t, generation, dst, src, c)) return true;
+    const bool whole = dst.x == std::round(dst.x) && dst.y == std::round(dst.y);
+    filterFor(t, generation, whole && dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h));
+    SDL_RenderCopyF(renderer_, t, &src, &dst);
   } else if (!drawTurned(m, local, src, c)) {
+    filterFor(t, generation, false);
     SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, nullptr, upright ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL);
   }
   return true;
@@ -252,6 +268,20 @@ bool SdlRenderer::drawTurned(const Affine2& m, Rect local, const SDL_Rect& src, 
   return true;
 }
 
+void SdlRenderer::filterFor(SDL_Texture* t, std::uint64_t generation, bool exact) {
+  // Drawn at its own size on whole pixels, a picture's texels land on pixel centres, where
+  // filtering reads one texel anyway: the nearest is the same picture, read for less. Texts keep
+  // SDL's own mode. SDL applies a mode at once, so what it queued is drawn first.
+  if (copies_ || generation == 0) return;
+  exact = exact && nearestForExact_;
+  if (exact) ++exactCopies_;
+  SDL_ScaleMode mode = SDL_ScaleModeLinear;
+  const SDL_ScaleMode wanted = exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(t, &mode) == 0 && mode == wanted) return;
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(t, wanted);
+}
+
 void SdlRenderer::geometry(SDL_Texture* t, const Affine2& m, Rect local, Rect uv, Color tint) {
   const SDL_Color color = toSdl(tint);
   // Texture v runs down while the engine's uv runs up.
@@ -262,6 +292,7 @@ void SdlRenderer::geometry(SDL_Texture* t, const Affine2& m, Rect local, Rect uv
                                   vertex(at(x1, y1), color, u1, v1), vertex(at(x0, y1), color, u0, v1)};
   static const int indices[6] = {0, 1, 2, 0, 2, 3};
   if (t) {
+    filterFor(t, current_ ? current_->generation : 0, false);
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
   }
@@ -272,15 +303,21 @@ void SdlRenderer::quad(SDL_Texture* t, std::uint64_t generation, const Affine2& 
   if (!blit(t, generation, m, local, uv, tint)) geometry(t, m, local, uv, tint);
 }
 
-bool SdlRenderer::offScreen(const DrawCommand& command) const {
+void SdlRenderer::screenBox(const DrawCommand& command, Vec2& low, Vec2& high) const {
   Vec2 corners[4];
   command.worldCorners(corners);
-  Vec2 low = view_.worldToScreen(corners[0]), high = low;
+  low = view_.worldToScreen(corners[0]);
+  high = low;
   for (const Vec2& corner : corners) {
     const Vec2 p = view_.worldToScreen(corner);
     low = {std::min(low.x, p.x), std::min(low.y, p.y)};
     high = {std::max(high.x, p.x), std::max(high.y, p.y)};
   }
+}
+
+bool SdlRenderer::offScreen(const DrawCommand& command) const {
+  Vec2 low, high;
+  screenBox(command, low, high);
   constexpr float kNone = 0.01f;  // of a pixel: edge-on or under a zero scale
   return high.x - low.x < kNone || high.y - low.y < kNone || high.x <= 0.0f || high.y <= 0.0f ||
          low.x >= static_cast<float>(view_.screenWidth()) || low.y >= static_cast<float>(view_.screenHeight());
@@ -290,12 +327,8 @@ void SdlRenderer::drawSprite(const DrawCommand& command) {
   // Nothing of it shows (a closed popup under a zero scale, a card off the table): no picture
   // is decoded or looked up for it.
   if (offScreen(command)) return;
-  const Affine2& m = command.transform;
   const Vec2 size = command.size;
-  const float ppu = view_.pixelsPerWorldUnit();
-  const float width = std::fabs(size.x) * std::sqrt(m.a * m.a + m.b * m.b) * ppu;
-  const float height = std::fabs(size.y) * std::sqrt(m.c * m.c + m.d * m.d) * ppu;
-  const SpriteTextures::Sprite* sprite = command.sprite ? sprites_.get(*command.sprite, width, height) : nullptr;
+  const SpriteTextures::Sprite* sprite = spriteFor(command);
   SDL_Texture* t = sprite ? sprite->texture : nullptr;
   if (clearPending_ && !(t && coversScreen(command, sprite))) clearIfPending();
   clearPending_ = false;
@@ -306,6 +339,85 @@ void SdlRenderer::drawSprite(const DrawCommand& command) {
   current_ = sprite;
   quad(t, sprite ? sprite->generation : 0, command.transform, local, command.uv, command.tint);
   current_ = nullptr;
+}
+
+const SpriteTextures::Sprite* SdlRenderer::spriteFor(const DrawCommand& command) {
+  if (!command.sprite) return nullptr;
+  const Affine2& m = command.transform;
+  const float ppu = view_.pixelsPerWorldUnit();
+  const float width = std::fabs(command.size.x) * std::sqrt(m.a * m.a + m.b * m.b) * ppu;
+  const float height = std::fabs(command.size.y) * std::sqrt(m.c * m.c + m.d * m.d) * ppu;
+  return sprites_.get(*command.sprite, width, height);
+}
+
+bool SdlRenderer::opaqueOutline(const DrawCommand& command, std::array<Vec2, 8>& outline) {
+  if (command.kind != DrawCommand::Kind::Sprite || command.tint.a < 1.0f) return false;
+  if (command.uv != Rect{0.0f, 0.0f, 1.0f, 1.0f}) return false;
+  const SpriteTextures::Sprite* sprite = spriteFor(command);
+  if (!sprite || !sprite->texture || !sprite->core) return false;
+  // The core's corners (fractions of the picture, rows down) on the sprite's quad (y up).
+  const auto corners = sprite->core->outline(sprite->width, sprite->height);
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 local{(corners[i].x - 0.5f) * command.size.x, (0.5f - corners[i].y) * command.size.y};
+    outline[i] = view_.worldToScreen(command.transform.apply(local));
+  }
+  return true;
+}
+
+std::vector<std::size_t> SdlRenderer::markOpaqueParts() {
+  // A draw's opaque part can hide only what is drawn before it, so it is marked only where an
+  // earlier draw reaches: within the box around all of them.
+  std::vector<std::size_t> marked;
+  std::vector<std::pair<Vec2, Vec2>> earlier(frame_.size());
+  Vec2 low{1e30f, 1e30f}, high{-1e30f, -1e30f};
+  for (std::size_t i = 0; i < frame_.size(); ++i) {
+    earlier[i] = {low, high};
+    if (offScreen(frame_[i])) continue;
+    Vec2 l, h;
+    screenBox(frame_[i], l, h);
+    low = {std::min(low.x, l.x), std::min(low.y, l.y)};
+    high = {std::max(high.x, h.x), std::max(high.y, h.y)};
+    const auto& [el, eh] = earlier[i];
+    if (l.x < eh.x && l.y < eh.y && h.x > el.x && h.y > el.y) marked.push_back(i);
+  }
+  outlines_.resize(marked.size());
+  std::size_t kept = 0;
+  for (std::size_t i : marked) {
+    if (opaqueOutline(frame_[i], outlines_[kept])) marked[kept++] = i;
+  }
+  marked.resize(kept);
+  return marked;
+}
+
+void SdlRenderer::drawCulled() {
+  if (frame_.empty() || !skipHidden_ || SDL_GetRenderTarget(renderer_)) {
+    for (const DrawCommand& command : frame_) drawNow(command);
+    return;
+  }
+  const std::vector<std::size_t> marked = markOpaqueParts();
+  const int marks = static_cast<int>(marked.size());
+  if (marks == 0 || marks > culling_->capacity()) {
+    for (const DrawCommand& command : frame_) drawNow(command);
+    return;
+  }
+  culling_->begin(marks);
+  // Front to back, so that a part under a nearer one fails the test early.
+  static const int fan[18] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
+  for (int rank = marks - 1; rank >= 0; --rank) {
+    SDL_Vertex corners[8];
+    const auto& outline = outlines_[static_cast<std::size_t>(rank)];
+    for (std::size_t c = 0; c < outline.size(); ++c) corners[c] = vertex(outline[c], SDL_Color{255, 255, 255, 255}, 0.0f, 0.0f);
+    culling_->mark(rank);
+    SDL_RenderGeometry(renderer_, nullptr, corners, 8, fan, 18);
+  }
+  int rank = -1;
+  for (std::size_t i = 0; i < frame_.size(); ++i) {
+    if (rank + 1 < marks && marked[static_cast<std::size_t>(rank + 1)] == i) ++rank;
+    culling_->drawAfter(rank);
+    drawNow(frame_[i]);
+  }
+  culling_->end();
+  marksLastFrame_ = marks;
 }
 
 TTF_Font* SdlRenderer::openFont(int pixels, bool bold) {
@@ -402,6 +514,9 @@ bool SdlRenderer::writePngFile(const Image& image, const std::string& path) {
 }
 
 void SdlRenderer::endFrame() {
+  marksLastFrame_ = 0;
+  if (culling_) drawCulled();
+  frame_.clear();
   clearIfPending();
   if (auto done = std::move(captureDone_)) {
     captureDone_ = nullptr;

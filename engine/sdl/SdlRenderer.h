@@ -1,14 +1,17 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Image.h"
 #include "engine/ports/Renderer.h"
+#include "engine/sdl/DepthCulling.h"
 #include "engine/sdl/ScaledCopies.h"
 #include "engine/sdl/SpriteTextures.h"
 #include "engine/view/View.h"
@@ -71,6 +74,17 @@ class SdlRenderer : public Renderer {
   // Under the software renderer sprites are drawn straight into the window's pixels (see
   // SoftwareQuad), on by default; off, SDL draws them (for comparing the two).
   void setDrawDirectly(bool on) { drawDirectly_ = on; }
+  // Under OpenGL the parts of draws that later opaque draws hide are left undrawn (see
+  // DepthCulling), on by default; off, every draw is made whole (for comparing the two).
+  void setSkipHidden(bool on) { skipHidden_ = on; }
+  bool skipsHidden() const { return culling_ && skipHidden_; }
+  // How many draws of the last frame hid parts of earlier ones.
+  int marksLastFrame() const { return marksLastFrame_; }
+  // Under OpenGL a sprite drawn upright at its texture's size on whole pixels reads the nearest
+  // texel (the same picture as filtered), on by default; off, every draw is filtered.
+  void setNearestForExact(bool on) { nearestForExact_ = on; }
+  // How many draws of the last frame were such exact copies.
+  int exactCopiesLastFrame() const { return exactCopies_; }
   void setClearColor(float r, float g, float b) {
     clear_[0] = r;
     clear_[1] = g;
@@ -82,7 +96,18 @@ class SdlRenderer : public Renderer {
   TTF_Font* font(int pixels, bool bold);
   TTF_Font* openFont(int pixels, bool bold);
   SDL_Texture* textTexture(const DrawCommand& command, int pixels, int& width, int& height);
+  void drawNow(const DrawCommand& command);
   void drawSprite(const DrawCommand& command);
+  // The sprite's texture for a draw at its size on screen.
+  const SpriteTextures::Sprite* spriteFor(const DrawCommand& command);
+  // The frame's draws with the hidden parts left out (see DepthCulling).
+  void drawCulled();
+  // The screen outline of a draw's opaque part; false when it has none or may not hide others.
+  bool opaqueOutline(const DrawCommand& command, std::array<Vec2, 8>& outline);
+  // Which of the frame's draws can hide earlier ones, their outlines in outlines_.
+  std::vector<std::size_t> markOpaqueParts();
+  // The screen box a draw's quad spans (pixels, y down).
+  void screenBox(const DrawCommand& command, Vec2& low, Vec2& high) const;
   // Whether a sprite's quad misses the screen or covers no area.
   bool offScreen(const DrawCommand& command) const;
   // generation: of a sprite's texture (see SpriteTextures::Sprite), 0 for texts.
@@ -94,6 +119,8 @@ class SdlRenderer : public Renderer {
                   SDL_Color tint);
   // The window's pixels, when sprites can be drawn into them directly (the queue flushed).
   SDL_Surface* directTarget();
+  // Nearest texels for an exact copy of a sprite's texture, filtered ones otherwise (OpenGL only).
+  void filterFor(SDL_Texture* texture, std::uint64_t generation, bool exact);
   void geometry(SDL_Texture* texture, const Affine2& transform, Rect local, Rect uv, Color tint);
   // A turned or mirrored sprite drawn by SoftwareQuad; false when that cannot be done here.
   bool drawTurned(const Affine2& transform, Rect local, const SDL_Rect& src, SDL_Color tint);
@@ -115,6 +142,13 @@ class SdlRenderer : public Renderer {
   View view_;
   mutable SpriteTextures sprites_;
   std::unique_ptr<ScaledCopies> copies_;  // with the software renderer only
+  std::unique_ptr<DepthCulling> culling_;  // with OpenGL only
+  std::vector<DrawCommand> frame_;  // the frame's draws, drawn at its end when culling
+  std::vector<std::array<Vec2, 8>> outlines_;  // on screen, of the marked draws
+  bool skipHidden_ = true;
+  bool nearestForExact_ = true;
+  int exactCopies_ = 0;
+  int marksLastFrame_ = 0;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   std::unordered_map<std::string, TextTexture> texts_;
   CaptureDone captureDone_;

@@ -116,7 +116,11 @@ bool SpriteTextures::make(const std::string& name, Image picture, float width, f
   if (!t) return fail(name, std::string("could not be made: ") + SDL_GetError());
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  entry.sprite = Sprite{t, picture.width, picture.height, ImageHalving::opaque(picture), ++generation_, nullptr};
+  const bool opaque = ImageHalving::opaque(picture);
+  entry.sprite = Sprite{t, picture.width, picture.height, opaque, ++generation_, nullptr, false, std::nullopt};
+  if (findCores_) {
+    entry.sprite.core = opaque ? OpaqueCore::inset(picture.width, picture.height) : OpaqueCore::find(picture);
+  }
   if (keepPixels_) entry.sprite.pixels = std::make_shared<std::vector<Image>>(1, std::move(picture));
   if (auto it = entries_.find(name); it != entries_.end()) SDL_DestroyTexture(it->second.sprite.texture);
   entries_[name] = entry;

@@ -10,6 +10,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Image.h"
+#include "engine/platform/OpaqueCore.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -40,6 +41,8 @@ class SpriteTextures {
     // The level at least as large as a draw of width x height pixels (the smallest such).
     const Image* level(float width, float height) const;
     mutable bool levelsMade = false;
+    // When looked for (see findCores): the part of the texture that hides what lies under it.
+    std::optional<OpaqueCore> core;
   };
 
   SpriteTextures(SDL_Renderer* renderer, std::string folder);
@@ -54,6 +57,8 @@ class SpriteTextures {
   void setMagnification(float factor) { magnification_ = factor; }
   // Textures made from now on keep a copy of their pixels (for drawing without the renderer).
   void keepPixels(bool keep) { keepPixels_ = keep; }
+  // Textures made from now on know their opaque core (for leaving hidden parts undrawn).
+  void findCores(bool find) { findCores_ = find; }
   // The named sprites changed in the source: their textures are made again when next drawn.
   void forget(const std::vector<std::string>& names);
   bool addPicture(const std::string& name, const Image& rgba);
@@ -72,7 +77,7 @@ class SpriteTextures {
 
  private:
   struct Entry {
-    Sprite sprite{nullptr, 0, 0, false, 0, nullptr};
+    Sprite sprite{nullptr, 0, 0, false, 0, nullptr, false, std::nullopt};
     int pictureWidth = 0;
     int pictureHeight = 0;
     bool fixed = false;  // given by code: never made again
@@ -88,6 +93,7 @@ class SpriteTextures {
   int minSide_ = 256;
   float magnification_ = 1.0f;
   bool keepPixels_ = false;
+  bool findCores_ = false;
   std::uint64_t generation_ = 0;
   std::unordered_map<std::string, Entry> entries_;
   std::set<std::string> missing_;

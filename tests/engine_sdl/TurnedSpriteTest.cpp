@@ -6,31 +6,12 @@
 
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "TestPictures.h"
 
 namespace {
 
-// A card-like picture: a vertical colour ramp, a dark frame, transparent rounded corners.
-std::vector<std::uint8_t> cardPicture(int w, int h) {
-  std::vector<std::uint8_t> rgba;
-  const int radius = w / 8;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const int cx = std::clamp(x, radius, w - 1 - radius), cy = std::clamp(y, radius, h - 1 - radius);
-      const bool inside = (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius;
-      const bool frame = x < 4 || y < 4 || x >= w - 4 || y >= h - 4;
-      const auto ramp = static_cast<std::uint8_t>(255 * y / (h - 1));
-      rgba.insert(rgba.end(), {frame ? std::uint8_t{30} : ramp, frame ? std::uint8_t{30} : std::uint8_t{200},
-                               frame ? std::uint8_t{30} : static_cast<std::uint8_t>(255 - ramp),
-                               inside ? std::uint8_t{255} : std::uint8_t{0}});
-    }
-  }
-  return rgba;
-}
-
-struct Placed {
-  float x, y, degrees, scaleX, scaleY;
-  eng::Color tint;
-};
+using test_pictures::cardPicture;
+using test_pictures::Placed;
 
 // Turned, scaled, mirrored, tinted and half-transparent copies over an opaque background,
 // some overlapping, some reaching over the screen's edge.
@@ -69,15 +50,7 @@ class TurnedSpriteTest : public ::testing::Test {
     eng::SceneObject& table = canvas.createChild("Table");
     table.setSprite("table");
     table.setSize({720, 1280});
-    for (const Placed& p : kPlaced) {
-      eng::SceneObject& o = canvas.createChild("Card");
-      o.setSprite("card");
-      o.setSize({160, 224});
-      o.setLocalPosition({p.x, p.y});
-      o.setLocalRotation({0, 0, p.degrees});
-      o.setLocalScale({p.scaleX, p.scaleY});
-      o.setTint(p.tint);
-    }
+    test_pictures::placeCards(canvas, kPlaced);
     // Upright draws use copies at the drawn size from their second steady frame on.
     for (int i = 0; i < 3; ++i) app.step(1.0f / 60.0f);
     auto grabbed = app.grabFrame();
