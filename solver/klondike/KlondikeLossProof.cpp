@@ -9,18 +9,67 @@
 namespace dealgen {
 
 namespace {
-// Children are searched most promising first, so that a winnable deal is met early.
-constexpr SearchWeights kOrder{0, 3, 3, 1, 0, 1, 0};
+constexpr int kWorthWork = 16;
+
+// On a board where a move brought cards down from the foundations and they still lie there
+// as they came (`hosts`: their columns), a line needs only what the bringing down was for:
+// more cards brought down, or a card laid on one of them. Any other move it could as well
+// have made with them at home, from the board before (see KlondikeRules::settle).
+bool servesBroughtDown(const KlondikeMove& m, unsigned hosts) {
+  if (m.kind == MoveKind::FoundationToTableau) return true;
+  return (m.kind == MoveKind::TableauToTableau || m.kind == MoveKind::TalonToTableau) && (hosts >> m.to & 1);
+}
+
+// Whether on board `s`, just after cards came down, a card can be laid on one of them, now
+// or after more come down: bringing a card down for nothing only makes boards the line can
+// reach with it home. Gives up (true) after `work` boards, so a long hunt costs little.
+bool worthBringingDown(const KlondikeRules& rules, const KlondikeState& s, int& work) {
+  const unsigned hosts = KlondikeRules::homeableOnHosts(s);
+  MoveList moves;
+  const int n = rules.generate(s, moves);
+  for (int i = 0; i < n; ++i)
+    if (moves[i].kind != MoveKind::FoundationToTableau && servesBroughtDown(moves[i], hosts)) return true;
+  for (int i = 0; i < n; ++i) {
+    if (moves[i].kind != MoveKind::FoundationToTableau) continue;
+    if (--work < 0) return true;
+    KlondikeState next = s;
+    rules.apply(next, moves[i]);
+    if (worthBringingDown(rules, next, work)) return true;
+  }
+  return false;
+}
+
+// Whether move `m` of board `s` lays a card on another card. Stuck cards need a card that
+// waits for another: sending cards home, turning one up, a king to an empty column and
+// taking from the stock only take such waits away, so a board not stuck stays so under them.
+bool coversCard(const KlondikeState& s, const KlondikeMove& m) {
+  switch (m.kind) {
+    case MoveKind::TableauToTableau:
+    case MoveKind::TalonToTableau:
+    case MoveKind::FoundationToTableau:
+      return s.upLen[m.to] > 0;
+    default:
+      return false;
+  }
+}
 }  // namespace
 
 void KlondikeLossProof::expand(const KlondikeRules& rules, const Open& node, std::uint32_t index, SearchGoal& goal) {
   KlondikeState s;
   unpackState(node.state, rules.deal(), s);
+  if (node.covers && hasStuckCards(s, rules.deal(), rules.partialRuns())) return;  // lost: no child can win
   children_.clear();
+  BlockedCounter blocked(s, order_.blockedWeight ? blockedCount(s, rules.deal()) : 0, rules.deal());
+  const unsigned hosts = rules.homeFromHosts() ? KlondikeRules::homeableOnHosts(s) : 0;
   auto add = [&](const KlondikeState& child, const KlondikeMove& m, int, const PackedState& packed, std::uint64_t hash,
-                 unsigned) {
+                 unsigned changed) {
+    if (hosts && !servesBroughtDown(m, hosts)) return;
+    int work = kWorthWork;
+    if (m.kind == MoveKind::FoundationToTableau && rules.homeFromHosts() && !worthBringingDown(rules, child, work))
+      return;
     if (!table_.improve(hash, 0)) return;
-    children_.push_back({{packed, index, m.pack()}, workLeft(kOrder, child, 0)});
+    const int childBlocked = order_.blockedWeight ? blocked.child(child, changed) : 0;
+    children_.push_back({{packed, index, m.pack(), coversCard(s, m)}, workLeft(order_, child, childBlocked)});
   };
   forEachChild(rules, s, node.state, false, 0, index, goal, add, [this](std::uint64_t hash) { table_.prefetch(hash); });
   std::stable_sort(children_.begin(), children_.end(),
@@ -28,21 +77,23 @@ void KlondikeLossProof::expand(const KlondikeRules& rules, const Open& node, std
   for (const Child& c : children_) open_.push_back(c.open);
 }
 
-LossProofResult KlondikeLossProof::search(const KlondikeRules& rules, const KlondikeState& root, std::int64_t limit,
+LossProofResult KlondikeLossProof::search(const KlondikeRules& given, const KlondikeState& root, std::int64_t limit,
                                           std::int64_t& expansions) {
+  KlondikeRules rules = given;
+  rules.setHomeFromHosts(homeFromHosts_);
   open_.clear();
   links_.clear();
   table_.clear();
   LossProofResult result;
   KlondikeState s = root;
-  rules.autoPlay(s);
+  rules.settle(s, {}, [](const KlondikeMove&) {});  // as expandLine settles it
   if (hasStuckCards(s, rules.deal(), rules.partialRuns())) {
     result.exhausted = true;
     return result;
   }
   PackedState packed;
   table_.improve(packState(s, packed, false, rules.deal().draw), 0);
-  open_.push_back({packed, kNoParent, 0});
+  open_.push_back({packed, kNoParent, 0, false});
   SearchGoal goal;
   goal.steps = 1 << 30;  // no bound: a proof must cover lines of any length
   for (std::int64_t n = 0;; ++n) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "solver/klondike/KlondikeHeuristic.h"
 #include "solver/klondike/KlondikeMove.h"
 #include "solver/klondike/KlondikePacked.h"
 #include "solver/klondike/KlondikeRules.h"
@@ -21,12 +22,18 @@ struct LossProofResult {
 // A depth-first search for a proof of loss, run once the solving searches have failed. It
 // keeps no steps and no bound, only a table of the boards met and the links of the line
 // being followed, so it holds several times more boards than a ranked search in the same
-// memory. Boards that differ only in a cursor pressing can restore count as one. (Testing each
-// board for stuck cards, as the root is, decided few more deals and cost a quarter more time.)
+// memory. Boards that differ only in a cursor pressing can restore count as one. A board whose
+// move covered a card is tested for stuck cards before it is expanded (see coversCard).
 class KlondikeLossProof {
  public:
   KlondikeLossProof() : table_(18) {}
   void setCancel(const std::atomic<bool>* cancel) { cancel_ = cancel; }
+  // The work-left weights that order each board's children, the least work first. Which
+  // board comes first changes when a win is met; every child is still searched, so a proof
+  // holds under any order.
+  void setOrder(const SearchWeights& order) { order_ = order; }
+  // Whether a card lying on a face-up card goes home as soon as it may (KlondikeRules::settle).
+  void setHomeFromHosts(bool on) { homeFromHosts_ = on; }
   // Searches from `root` by `rules` for at most `limit` expansions, counted in `expansions`.
   LossProofResult search(const KlondikeRules& rules, const KlondikeState& root, std::int64_t limit,
                          std::int64_t& expansions);
@@ -36,6 +43,7 @@ class KlondikeLossProof {
     PackedState state;
     std::uint32_t parent;  // into links_
     std::uint32_t move;
+    bool covers;  // the move put a card on another: only then can the board have become stuck
   };
   struct Child {
     Open open;
@@ -47,7 +55,9 @@ class KlondikeLossProof {
   std::vector<SearchLink> links_;  // expanded boards: the parents of every line
   std::vector<Child> children_;
   TranspositionTable table_;
+  SearchWeights order_{0, 3, 3, 1, 0, 1, 0};
   const std::atomic<bool>* cancel_ = nullptr;
+  bool homeFromHosts_ = true;
 };
 
 }  // namespace dealgen

@@ -7,11 +7,11 @@ std::vector<KlondikeMove> expandLine(const KlondikeRules& rules, const KlondikeS
   std::vector<KlondikeMove> out;
   auto record = [&out](const KlondikeMove& m) { out.push_back(m); };
   KlondikeState s = root;
-  rules.autoPlay(s, record);
+  rules.settle(s, {}, record);  // no card was brought down to reach the root
   for (const KlondikeMove& m : line) {
     rules.apply(s, m);
     out.push_back(m);
-    rules.autoPlay(s, record);
+    rules.settle(s, m, record);
   }
   while (foundationCount(s) < 52) {
     for (int c = 0; c < kColumns; ++c) {

@@ -54,6 +54,16 @@ class KlondikeRules {
   // Foundation cards are not held back: the card they would cover could go home while they wait.
   void setLazyPlays(bool lazy) { lazy_ = lazy; }
   bool partialRuns() const { return partialRuns_; }
+  // The loss proof also sends home a top card that lies on a face-up card and is next on its
+  // foundation (see settle).
+  void setHomeFromHosts(bool on) { homeFromHosts_ = on; }
+  bool homeFromHosts() const { return homeFromHosts_; }
+  // The forced home moves after move `m`: autoPlay, and with homeFromHosts the home moves above.
+  template <class Record>
+  int settle(KlondikeState& s, const KlondikeMove& m, Record&& record) const;
+  // Bit per column whose top is next on its foundation and lies on a face-up card: after
+  // settle, only the cards a move just brought down.
+  static unsigned homeableOnHosts(const KlondikeState& s);
 
  private:
   static bool isSafeHome(const KlondikeState& s, SolverCard c);
@@ -73,6 +83,7 @@ class KlondikeRules {
   KlondikeDeal deal_;
   bool partialRuns_ = false;
   bool lazy_ = false;
+  bool homeFromHosts_ = false;
 };
 
 // A card nothing can need any more: every card that could come to lie on it, directly or over
@@ -115,6 +126,42 @@ int KlondikeRules::autoPlay(KlondikeState& s, Record&& record) const {
     }
   }
   return steps;
+}
+
+// A top card X that lies on a face-up card H and is next on its foundation can come back
+// down onto H (still the top) by a move of the game: the boards with X home and with X on H
+// reach each other, so they win or lose alike, and the proof keeps the one with X home. A
+// line from X on H is followed from X home by bringing X (and what went home after it) down
+// just before a card is laid on it or a lower card of its suit comes down, so the card a move
+// brought down stays for the next move. The boards part only where a card is safe at home
+// with X home and not with X on H (forced home, not brought down, a king settled): each such
+// card stays safe at home from then on, and the rest of the line is found from there.
+template <class Record>
+int KlondikeRules::settle(KlondikeState& s, const KlondikeMove& m, Record&& record) const {
+  if (!homeFromHosts_) return autoPlay(s, record);
+  if (m.kind == MoveKind::FoundationToTableau) return 0;
+  int steps = autoPlay(s, record);
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (int c = 0; c < kColumns && !moved; ++c) {
+      if (s.upLen[c] < 2) continue;
+      const SolverCard top = s.up[c][s.upLen[c] - 1];
+      if (!goesHome(s, top)) continue;
+      const KlondikeMove home{MoveKind::TableauToFoundation, static_cast<std::uint8_t>(c), 0, 0};
+      apply(s, home);
+      record(home);
+      steps += 1 + autoPlay(s, record);
+      moved = true;
+    }
+  }
+  return steps;
+}
+
+inline unsigned KlondikeRules::homeableOnHosts(const KlondikeState& s) {
+  unsigned columns = 0;
+  for (int c = 0; c < kColumns; ++c)
+    if (s.upLen[c] >= 2 && goesHome(s, s.up[c][s.upLen[c] - 1])) columns |= 1u << c;
+  return columns;
 }
 
 }  // namespace dealgen

@@ -105,8 +105,8 @@ void forEachChild(const KlondikeRules& rules, const KlondikeState& s, const Pack
     rules.apply(c.state, moves[i]);
     unsigned changed = changedColumns(moves[i]);
     c.steps = steps + moves[i].steps();
-    if (mayAutoPlay(c.state, moves[i], changed))
-      c.steps += rules.autoPlay(c.state, [&changed](const KlondikeMove& m) {
+    if (rules.homeFromHosts() || mayAutoPlay(c.state, moves[i], changed))
+      c.steps += rules.settle(c.state, moves[i], [&changed](const KlondikeMove& m) {
         if (m.kind == MoveKind::TableauToFoundation) changed |= 1u << m.from;
       });
     c.bound = c.steps + stepsLowerBound(c.state, draw);

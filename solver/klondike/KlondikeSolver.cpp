@@ -219,14 +219,16 @@ KlondikeSolver::Run KlondikeSolver::solveByPortfolio(const KlondikeRules& rules,
 }
 
 // Whatever the solving searches left of the budget goes to a search that only has to cover
-// every board; a win it meets is kept when it fits the step bound.
+// every board. A win it meets may be longer than the step bound: solve() shortens it and
+// keeps it when it then fits.
 KlondikeSolver::Run KlondikeSolver::proveLoss(const KlondikeRules& rules, std::int64_t& expansions) {
   const std::int64_t left = options_.maxExpansions - expansions;
   if (options_.proofShare <= 0 || left <= 0 || outOfTime()) return {};
+  proof_.setOrder(options_.proofOrder);
   LossProofResult proof = proof_.search(greedyRules(rules), root_, left, expansions);
   Run run;
   run.exhausted = proof.exhausted;
-  if (proof.solved && proof.steps <= options_.maxSteps) {
+  if (proof.solved) {
     run.solved = true;
     run.steps = proof.steps;
     run.moves = std::move(proof.moves);
@@ -264,6 +266,7 @@ KlondikeSolveResult KlondikeSolver::solve(const KlondikeDeal& deal) {
   if (!best.solved) return result;
   result.firstSolutionSteps = best.steps;
   shortenLine(rules, best, width, result.expansions);
+  if (best.steps > options_.maxSteps) return result;  // a proof's win that no shortening brought within the bound
   result.solved = true;
   result.shortestProven = best.shortest;
   result.steps = best.steps;
@@ -283,6 +286,7 @@ KlondikeSolverOptions KlondikeSolverOptions::forDraw(int draw) {
   o.sliceGrowth = 6;
   o.maxExpansions = 250000;
   o.proofShare = 0.85;
+  o.proofOrder = {0, 3, 3, 1, 2, 1, 1};
   return o;
 }
 

@@ -48,9 +48,14 @@ struct KlondikeSolverOptions {
   std::int64_t spliceExpansions = 0;
   int splicePerBoard = 1500;
   // The part of `maxExpansions` kept for a search proving the loss (KlondikeLossProof) when
-  // beams and greedy searches have not decided the deal; 0: none. The greedy searches under
-  // draw one already merge cursors and wait with talon plays, so the proof adds less there.
+  // beams and greedy searches have not decided the deal; 0: none. The proof also meets wins
+  // the greedy searches miss (three quarters under draw one decided 5 more of the 53 deals
+  // left at 1 s, but was not surveyed on all deals).
   double proofShare = 0.5;
+  // The weights that order the loss proof's children (least work first). A winnable deal is
+  // won by whichever line the proof tries first, so the order decides how soon; a lost deal
+  // is searched to the end in any order. Tuned on the deals winnable only with 10x the budget.
+  SearchWeights proofOrder{0, 3, 3, 2, 2, 3, 0};
   int maxSteps = 255;          // the library's limit; at most 60,000
   bool partialRuns = false;    // the game's rules: part of a run may move too (the library's do not)
   // Set from another thread to stop the search soon: it then reports what it has.
