@@ -37,6 +37,7 @@ eng::SceneObject* locate(eng::Engine& engine, const std::string& name) {
 AutomationSession::AutomationSession(AutomationHost& host, Clock::time_point processStart)
     : host_(host), processStart_(processStart) {
   commands_ = {{"advance", &AutomationSession::advance},   {"advanceUntil", &AutomationSession::advanceUntil},
+               {"hold", &AutomationSession::hold},
                {"tap", &AutomationSession::tap},           {"drag", &AutomationSession::drag},
                {"back", &AutomationSession::back},         {"resize", &AutomationSession::resize},
                {"type", &AutomationSession::type},
@@ -88,6 +89,11 @@ json AutomationSession::advance(const json& command) {
   const auto frames = static_cast<long>(std::ceil(seconds / frame - 1e-6));
   for (long i = 0; i < std::max(frames, 1L) && step(); ++i) {
   }
+  return frameReply();
+}
+
+json AutomationSession::hold(const json&) {
+  if (!host_.step(0.0f)) finished_ = true;
   return frameReply();
 }
 

@@ -15,6 +15,8 @@ namespace app {
 // The automation interface: one JSON command per input line, one JSON reply per output line.
 // Time only moves when a command runs frames (a virtual clock). Commands:
 //   {"cmd": "advance", "seconds": 3, "frame": 0.0166}
+//   {"cmd": "hold"}: one frame in which no time passes (answers of the network and of worker
+//   threads are taken in while every clock stands still)
 //   {"cmd": "advanceUntil", "scene": "MainMenu" | "target": "menu" | "play", "timeout": 10}
 //   {"cmd": "tap", "x": 360, "y": 640} | {"cmd": "tap", "object": "Canvas/Play"}
 //   {"cmd": "drag", "from": [x, y] | "object": "...", "to": [x, y] | "toObject": "...", "steps": 10}
@@ -38,6 +40,7 @@ class AutomationSession {
 
   nlohmann::json advance(const nlohmann::json& command);
   nlohmann::json advanceUntil(const nlohmann::json& command);
+  nlohmann::json hold(const nlohmann::json& command);
   nlohmann::json tap(const nlohmann::json& command);
   nlohmann::json drag(const nlohmann::json& command);
   nlohmann::json back(const nlohmann::json& command);

@@ -1,6 +1,7 @@
 #include "engine/headless/HeadlessDriver.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "engine/ports/SeededRandom.h"
 
@@ -31,6 +32,16 @@ HeadlessDriver::HeadlessDriver(int screenWidth, int screenHeight, std::uint32_t 
 void HeadlessDriver::step(float dt) {
   clock_->advance(dt);
   engine_->frame(dt);
+}
+
+bool HeadlessDriver::holdUntil(const std::function<bool()>& done, std::chrono::milliseconds patience) {
+  const auto giveUp = std::chrono::steady_clock::now() + patience;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    step(0.0f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 void HeadlessDriver::advance(double seconds, float frameTime) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include "engine/Engine.h"
@@ -31,6 +33,10 @@ class HeadlessDriver {
   void step(float dt);
   // Runs frames of frameTime until `seconds` have passed in real time.
   void advance(double seconds, float frameTime = 1.0f / 60.0f);
+  // Frames in which no time passes, with short real pauses, until done() holds: for answers of
+  // worker threads, which run in real time while the virtual clock stands still. False when
+  // `patience` of real time went by first (a bound against hangs, not a timing check).
+  bool holdUntil(const std::function<bool()>& done, std::chrono::milliseconds patience = std::chrono::minutes(2));
 
   // Input, each followed by one frame so that the events are handled.
   void tapScreen(Vec2 screen);

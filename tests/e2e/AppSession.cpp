@@ -4,9 +4,11 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "storage/PngCodec.h"
 
@@ -80,6 +82,21 @@ nlohmann::json AppSession::send(const nlohmann::json& command) {
 }
 
 nlohmann::json AppSession::state() { return send({{"cmd", "dump"}}).value("state", nlohmann::json::object()); }
+
+bool AppSession::holdUntil(const std::function<bool()>& done) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  const double start = send({{"cmd", "hold"}}).value("time", -1.0);
+  while (!done()) {
+    const nlohmann::json reply = send({{"cmd", "hold"}});
+    if (reply.value("ended", true) || std::chrono::steady_clock::now() > giveUp) {
+      ADD_FAILURE() << (reply.value("ended", true) ? "the app ended while held" : "nothing came in a minute");
+      return false;
+    }
+    EXPECT_EQ(reply.value("time", -1.0), start) << "time passed in a held frame";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));  // leaves the other threads their turn
+  }
+  return true;
+}
 
 std::string AppSession::log() const {
   std::ifstream in(work_ / "log.txt");

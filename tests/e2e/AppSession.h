@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@ class AppSession {
 
   nlohmann::json send(const nlohmann::json& command);
   nlohmann::json state();
+  // Frames in which no time passes ("hold"), with short real pauses, until done() holds: what the
+  // network or a worker thread answers is taken in while the app's clocks stand still. False (a
+  // failure noted) when the app ended first or nothing came for a minute, a bound against hangs.
+  bool holdUntil(const std::function<bool()>& done);
   // Saves a screenshot and checks that it shows a picture: many colours, and no one colour
   // covering more than maxShare of it (text on a plain screen covers little).
   void expectPicture(const std::string& name, double maxShare = 0.98);

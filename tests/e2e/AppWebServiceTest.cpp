@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
-#include <thread>
 
 #include "tests/e2e/AppSession.h"
 #include "tools/webservice/WebServiceServer.h"
@@ -18,9 +15,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr const char* kButton = "Canvas/Promotion/Button";
-// Rounds of one short frame and a short real pause: enough for loopback answers, bounded.
-constexpr int kRounds = 150;
-constexpr auto kPause = std::chrono::milliseconds(10);
 
 std::string shippedPartner() {
   std::ifstream in(AppSession::builtDataFolder() + "/settings.json");
@@ -40,15 +34,13 @@ std::unique_ptr<webservice::WebServiceServer> startService(const fs::path& folde
   return server;
 }
 
-// Frames of 0.02 s of game time, each followed by a short real pause, until done() holds or the
-// rounds run out. False when they ran out.
-bool stepUntil(AppSession& app, const std::function<bool()>& done) {
-  for (int round = 0; round < kRounds; ++round) {
-    if (done()) return true;
-    app.send({{"cmd", "advance"}, {"seconds", 0.02}, {"frame", 0.02}});
-    std::this_thread::sleep_for(kPause);
-  }
-  return done();
+std::size_t cachedPictures(AppSession& app) {
+  const fs::path folder = app.writableFolder() / "promote-res";
+  std::error_code error;
+  std::size_t count = 0;
+  for (const auto& entry : fs::directory_iterator(folder, error))
+    if (entry.path().extension() == ".png") ++count;
+  return count;
 }
 
 bool buttonShown(AppSession& app) {
@@ -68,11 +60,17 @@ TEST(AppWebServiceTest, ThePromotedGamesReachTheMenuButton) {
   const auto service = startService(work / "service");
   AppSession app(work, 720, 1280, "", {"--web-service", service->baseAddress()});
 
-  // The promote list is read when the menu starts; a picture is only asked for once it arrived.
-  EXPECT_TRUE(stepUntil(app, [&] { return service->pictureCount() > 0; })) << app.log();
+  // The menu reads the promote list when it starts: the flash page is held until every promoted
+  // game's picture (asked for once the list was taken) is in the cache, or the client logged a
+  // failure.
+  ASSERT_GT(service->gameCount(), 0u);
+  ASSERT_TRUE(app.holdUntil([&] {
+    return cachedPictures(app) == service->gameCount() || app.log().find("WebService: ") != std::string::npos;
+  })) << app.log();
+  ASSERT_EQ(cachedPictures(app), service->gameCount()) << app.log();
   reachMenu(app);
-  const bool shown = stepUntil(app, [&] { return buttonShown(app); });
-  ASSERT_TRUE(shown) << app.log();
+  app.send({{"cmd", "advance"}, {"seconds", 0.1}, {"frame", 0.02}});
+  ASSERT_TRUE(buttonShown(app)) << app.log();
 
   const json state = app.state();
   const std::string sprite = AppSession::findObject(state, kButton)->value("sprite", "");
@@ -82,6 +80,7 @@ TEST(AppWebServiceTest, ThePromotedGamesReachTheMenuButton) {
   EXPECT_TRUE(fs::exists(app.writableFolder() / "promote-res" / (game + ".png"))) << game;
   EXPECT_EQ(service->appInfoCount(), 1);
   EXPECT_EQ(service->promoteListCount(), 1);
+  EXPECT_EQ(service->pictureCount(), static_cast<int>(service->gameCount())) << "a picture was asked for twice";
 
   app.send({{"cmd", "quit"}});
   EXPECT_EQ(app.finish(), 0) << app.log();
@@ -96,7 +95,7 @@ TEST(AppWebServiceTest, WithoutAServiceTheMenuWorksAndShowsNoPromotion) {
   }  // stopped: nothing listens on its port any more
   AppSession app(work, 720, 1280, "", {"--web-service", address});
 
-  EXPECT_TRUE(stepUntil(app, [&] { return app.log().find("WebService: AppInfo got no answer") != std::string::npos; }))
+  EXPECT_TRUE(app.holdUntil([&] { return app.log().find("WebService: AppInfo got no answer") != std::string::npos; }))
       << app.log();
   reachMenu(app);
   app.send({{"cmd", "advance"}, {"seconds", 6}, {"frame", 0.1}});  // longer than one promotion turn

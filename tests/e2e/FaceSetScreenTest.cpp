@@ -181,9 +181,10 @@ void playUntilCovered(AppSession& app) {
     app.send(move ? board.command(state, *move) : json{{"cmd", "tap"}, {"object", board.stockButton()}});
     app.send(advance(1.5));
   }
-  const std::string stock = KlondikeBoard(app.state()).stockButton();
+  // The stock's button is read before each press: the last card turned swaps it for the empty
+  // stock's image, and a press on that image swaps them back.
   for (int i = 0; i < 2; ++i) {
-    app.send({{"cmd", "tap"}, {"object", stock}});
+    app.send({{"cmd", "tap"}, {"object", KlondikeBoard(app.state()).stockButton()}});
     app.send(advance(1.5));
   }
 }

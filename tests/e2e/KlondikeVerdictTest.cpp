@@ -57,7 +57,26 @@ void writeNearlyLostGame(const fs::path& writable) {
   eng::Platform::useMemoryPrefs();
 }
 
-std::string awaitVerdict(AppSession& app) { return e2e::awaitVerdict(app, kDot); }
+// What the dot shows, read from its colour: dimmed while the question runs.
+std::string dotState(const json& state) {
+  const json* dot = AppSession::findObject(state, kDot);
+  if (!dot || !(*dot)["visible"].get<bool>()) return "hidden";
+  const auto tint = dot->value("tint", std::vector<double>{1, 1, 1, 1});
+  if (tint[3] < 0.5) return "deciding";
+  if (tint[1] > tint[0] + 0.2) return "winnable";
+  if (tint[0] > tint[1] + 0.2) return "lost";
+  return "unknown";
+}
+
+// Frames with the clock held until the worker has answered.
+std::string awaitVerdict(AppSession& app) {
+  std::string seen;
+  app.holdUntil([&] {
+    seen = dotState(app.state());
+    return seen != "deciding" && seen != "hidden";
+  });
+  return seen;
+}
 
 TEST(KlondikeVerdictTest, TheDotTurnsFromWinnableToLostAfterTheLosingMoveAndTheRewindTakesItBack) {
   const fs::path work = AppSession::testFolder("verdict");

@@ -58,12 +58,14 @@ TEST(WinnabilityTrackerTest, UndoingToAJudgedPositionReusesItsVerdictAndANewMove
 
 TEST(WinnabilityTrackerTest, TheVerdictOfAPositionLeftBehindIsNeverShown) {
   WinnabilityTracker tracker;
-  std::atomic<bool> release{false};
-  tracker.Observe(0, 100, [&release](const std::atomic<bool>& cancel) {
+  std::atomic<bool> release{false}, started{false};
+  tracker.Observe(0, 100, [&release, &started](const std::atomic<bool>& cancel) {
+    started = true;
     while (!release && !cancel) std::this_thread::sleep_for(1ms);
     return Verdict{Winnable::Lost, {}};  // answers "lost" even when told to stop
   });
-  std::this_thread::sleep_for(10ms);
+  for (int i = 0; i < 5000 && !started; ++i) std::this_thread::sleep_for(1ms);  // the first question runs
+  ASSERT_TRUE(started);
   tracker.Observe(1, 101, [&release](const std::atomic<bool>&) {
     while (!release) std::this_thread::sleep_for(1ms);
     return Verdict{Winnable::Yes, {1}};

@@ -34,8 +34,15 @@ class SOLVerdictTest : public SOLFeatureTest {
   SOLWinnability& Judge() const { return *Engine().findComponent<SOLWinnability>(); }
   PLAY::RewindOffer& Rewind() const { return *Engine().findComponent<PLAY::RewindOffer>(); }
   eng::SceneObject& DotButton() const { return *Manager().object().find("Header/Time/Verdict/Tap"); }
-  std::string AwaitVerdict(float frame = 1.0f / 60.0f) {
-    return PLAY::test::AwaitVerdict(*driver, [this] { return Judge().State(); }, frame);
+  // The worker runs in real time: frames with the clock held until it has answered.
+  std::string AwaitVerdict() {
+    std::string state;
+    const bool answered = driver->holdUntil([&] {
+      state = Judge().State();
+      return state != "deciding" && state != "hidden";
+    });
+    if (!answered) ADD_FAILURE() << "no verdict arrived";
+    return answered ? state : "";
   }
 };
 

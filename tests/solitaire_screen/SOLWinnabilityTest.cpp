@@ -1,7 +1,5 @@
 #include "solitaire_play/SOLWinnability.h"
 
-#include <chrono>
-#include <thread>
 
 #include "shell/PlayerOptions.h"
 #include "tests/solitaire_screen/SOLScreenFixture.h"
@@ -15,15 +13,10 @@ class SOLWinnabilityTest : public SOLScreenTest {
  protected:
   SOLWinnabilityTest() { PlayerOptions::Set(PlayerOption::SolWinnability, true); }
   SOLWinnability& Judge() const { return *Engine().findComponent<SOLWinnability>(); }
-  // Runs frames until the worker has answered (the worker runs in real time, the frames in
-  // virtual time).
+  // The worker runs in real time: frames with the clock held until it has answered.
   void AwaitVerdict() {
-    for (int i = 0; i < 3000; ++i) {
-      driver->step(1.0f / 60.0f);
-      if (Judge().Indicator()->activeSelf() && !Judge().Tracker().Deciding()) return;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    FAIL() << "no verdict arrived";
+    ASSERT_TRUE(driver->holdUntil([&] { return Judge().Indicator()->activeSelf() && !Judge().Tracker().Deciding(); }))
+        << "no verdict arrived";
   }
   static Layout LostLayout() {
     // As in the board-position tests: only the kings of the stock can still move.

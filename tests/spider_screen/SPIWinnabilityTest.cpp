@@ -1,7 +1,5 @@
 #include "spider_play/SPIWinnability.h"
 
-#include <chrono>
-#include <thread>
 
 #include "shell/PlayerOptions.h"
 #include "spider_play/SPINewGame.h"
@@ -17,15 +15,10 @@ class SPIWinnabilityTest : public SPIScreenTest {
   void SetUp() override { PlayerOptions::Set(PlayerOption::SpiWinnability, true); }
   void TearDown() override { PlayerOptions::Set(PlayerOption::SpiWinnability, true); }
   SPIWinnability& Judge() const { return *Engine().findComponent<SPIWinnability>(); }
-  // Runs frames until the worker has answered (the worker runs in real time, the frames in
-  // virtual time).
+  // The worker runs in real time: frames with the clock held until it has answered.
   void AwaitVerdict() {
-    for (int i = 0; i < 6000; ++i) {
-      driver->step(1.0f / 60.0f);
-      if (Judge().Indicator()->activeSelf() && !Judge().Tracker().Deciding()) return;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    FAIL() << "no verdict arrived";
+    ASSERT_TRUE(driver->holdUntil([&] { return Judge().Indicator()->activeSelf() && !Judge().Tracker().Deciding(); }))
+        << "no verdict arrived";
   }
   // Eight kings and a five and a four of spades on top, nines right under the five and the four,
   // the rest face down below, no stock: the four may go onto the five, and then nothing moves.

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <set>
+#include <string>
+#include <thread>
 
 #include "engine/platform/ScopedLogCapture.h"
 #include "storage/PngCodec.h"
@@ -115,6 +123,30 @@ TEST(ReferenceServiceTest, AMalformedCatalogueStopsTheStart) {
     EXPECT_FALSE(server.start()) << c.catalogue;
     EXPECT_NE(server.error().find(c.reason), std::string::npos) << server.error();
   }
+}
+
+// The app's HTTP client sends only when its frame loop polls, so a long frame may fall between
+// connecting and asking: the service waits for a silent connection's first request.
+TEST(ReferenceServiceTest, AConnectionSilentForLongerThanASecondStillGetsItsAnswer) {
+  cardolia_test::TestFolder folder;
+  WebServiceServer server(ServiceOptions{"127.0.0.1", 0, folder.path(), "P.Q"});
+  ASSERT_TRUE(server.start()) << server.error();
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(socket, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(server.port()));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  const std::string request = "GET /dmob/promote/absent.png HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+  ASSERT_EQ(::send(socket, request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
+  std::string answer;
+  char buffer[512];
+  for (ssize_t got; (got = ::recv(socket, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, static_cast<std::size_t>(got));
+  ::close(socket);
+  EXPECT_EQ(answer.rfind("HTTP/1.1 404", 0), 0u) << "answer: " << answer;
+  EXPECT_EQ(server.pictureCount(), 1);
 }
 
 }  // namespace

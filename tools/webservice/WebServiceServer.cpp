@@ -70,7 +70,7 @@ bool WebServiceServer::start() {
   games_ = std::move(*games);
   if (!loadPictures()) return false;
   server_ = std::make_unique<httplib::Server>();
-  server_->set_keep_alive_timeout(1);
+  server_->set_keep_alive_timeout(kIdleSeconds);
   server_->set_payload_max_length(64 * 1024);
   addRoutes();
   port_ = options_.port == 0 ? server_->bind_to_any_port(options_.bind)

@@ -28,8 +28,13 @@ class WebServiceServer {
   WebServiceServer(const WebServiceServer&) = delete;
   WebServiceServer& operator=(const WebServiceServer&) = delete;
 
+  // How long a connection may stay silent, before its first request too: a client that sends
+  // only when its frame loop polls can leave a long frame between connecting and asking.
+  static constexpr int kIdleSeconds = 30;
+
   // Loads the catalogue, binds and starts serving; false with error() when it cannot.
   bool start();
+  // Waits for the connections still open to close (at most kIdleSeconds).
   void stop();
 
   int port() const { return port_; }
@@ -41,6 +46,8 @@ class WebServiceServer {
   int appInfoCount() const { return appInfoCount_; }
   int promoteListCount() const { return promoteListCount_; }
   int pictureCount() const { return pictureCount_; }
+  // The games of the catalogue.
+  std::size_t gameCount() const { return games_.size(); }
 
  private:
   void addRoutes();
