@@ -16,9 +16,11 @@ eng::Routine PlayLine(eng::Engine* engine, ReplayBar* bar, LineSteps steps, doub
     }
     if (!steps.playStep(i)) break;
     if (steps.afterStep) steps.afterStep();
-    co_await eng::waitSeconds(stepSeconds);
+    const double wait = steps.secondsAfter ? steps.secondsAfter(i) : stepSeconds;
+    co_await eng::waitSeconds(wait);
     // A step played while paused runs on until what it set going (flips, draw orders) is done.
-    if (bar && bar->Control().IsPaused()) co_await eng::waitSeconds(stepSeconds);
+    if (bar && bar->Control().IsPaused()) co_await eng::waitSeconds(wait);
+    if (steps.stepEnded) steps.stepEnded(i);
   }
   if (bar) bar->EndReplay();
 }

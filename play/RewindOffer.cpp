@@ -1,6 +1,7 @@
 #include "play/RewindOffer.h"
 
 #include "engine/platform/Log.h"
+#include "engine/platform/SaveScope.h"
 #include "engine/scene/SceneObject.h"
 
 namespace VOK::PLAY {
@@ -24,6 +25,21 @@ int RewindTo(int move, const std::function<int()>& depth, const std::function<vo
     now = after;
   }
   return now;
+}
+
+bool OfferRewindOn(eng::Engine& engine, const WinnabilityTracker& tracker, bool boardBusy, std::function<void()> rewind) {
+  const std::optional<RewindPoint> point = RewindPointOf(tracker);
+  RewindOffer* offer = engine.findComponent<RewindOffer>();
+  if (!point || !offer || boardBusy) return false;
+  offer->Offer(*point, std::move(rewind));
+  return true;
+}
+
+int RewindToPoint(const WinnabilityTracker& tracker, const std::function<int()>& depth, const std::function<void()>& undo) {
+  const std::optional<RewindPoint> point = RewindPointOf(tracker);
+  if (!point) return depth();
+  const eng::SaveScope save;
+  return RewindTo(point->move, depth, undo);
 }
 
 RewindOffer::RewindOffer(const nlohmann::json& params)

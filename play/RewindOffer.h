@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Engine.h"
 #include "play/WinnabilityTracker.h"
 #include "shell/ExitPopupBase.h"
 
@@ -21,6 +22,17 @@ std::optional<RewindPoint> RewindPointOf(const WinnabilityTracker& tracker);
 // score rules and saved-game writes; depth() reads the undo list. Stops early when an undo
 // changes nothing (a locked board). Returns the depth reached.
 int RewindTo(int move, const std::function<int()>& depth, const std::function<void()>& undo);
+
+class RewindOffer;
+
+// The tap on a screen's lost dot: opens the scene's rewind popup on the tracker's rewind point,
+// its yes running rewind. False (nothing opens) when no point is known, the scene has no popup
+// or the board is busy.
+bool OfferRewindOn(eng::Engine& engine, const WinnabilityTracker& tracker, bool boardBusy, std::function<void()> rewind);
+
+// Undoes back to the tracker's rewind point in one commit (every move taken back, with its points,
+// is written at once); returns the depth reached, depth() when there is no point.
+int RewindToPoint(const WinnabilityTracker& tracker, const std::function<int()>& depth, const std::function<void()>& undo);
 
 // The confirmation popup of a rewind, on the shared two-button popup (the exit popup's look):
 // its message reads "Rewind to move N" and its detail names the move that lost the game; "yes"

@@ -11,4 +11,14 @@ void PaintVerdictDot(eng::SceneObject& dot, Winnable state, bool deciding) {
   dot.setTint(colour);
 }
 
+std::string VerdictDotState(const eng::SceneObject* dot, const WinnabilityTracker& tracker) {
+  if (!dot || !dot->activeSelf()) return "hidden";
+  if (tracker.Deciding()) return "deciding";
+  switch (tracker.Current()) {
+    case Winnable::Yes: return "winnable";
+    case Winnable::Lost: return "lost";
+    default: return "unknown";
+  }
+}
+
 }  // namespace VOK::PLAY

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace VOK::PLAY {
@@ -15,8 +16,14 @@ namespace VOK::PLAY {
 enum class Winnable { Yes, Lost, Unknown };
 
 struct Verdict {
+  Verdict() = default;
+  Verdict(Winnable state_, std::vector<std::uint8_t> line_ = {}, std::vector<std::uint16_t> oneCardSteps_ = {})
+      : state(state_), line(std::move(line_)), oneCardSteps(std::move(oneCardSteps_)) {}
+
   Winnable state = Winnable::Unknown;
   std::vector<std::uint8_t> line;  // the game's actions of a winning line (Yes only)
+  // Spider: the steps of the line whose move into an empty column carries only its top card.
+  std::vector<std::uint16_t> oneCardSteps;
 };
 
 // Decides positions on a thread of its own, one question at a time. A new question cancels the

@@ -45,6 +45,11 @@ const std::vector<std::uint8_t>* WinnabilityTracker::CurrentLine() const {
   return &_history[static_cast<std::size_t>(_depth)].verdict->line;
 }
 
+const Verdict* WinnabilityTracker::CurrentWinning() const {
+  if (Current() != Winnable::Yes) return nullptr;
+  return &*_history[static_cast<std::size_t>(_depth)].verdict;
+}
+
 std::optional<int> WinnabilityTracker::LastWinnableDepth() const {
   if (Current() != Winnable::Lost) return std::nullopt;
   for (int d = _depth - 1; d >= 0; --d) {

@@ -26,6 +26,8 @@ class WinnabilityTracker {
   bool Deciding() const { return _deciding; }
   // The winning line of the current position, when it has one.
   const std::vector<std::uint8_t>* CurrentLine() const;
+  // The whole verdict of the current position when it is winnable (its line and marks).
+  const Verdict* CurrentWinning() const;
   // When the current position is lost: the deepest earlier depth known winnable.
   std::optional<int> LastWinnableDepth() const;
   // The depth at which the game stopped being winnable: the one after LastWinnableDepth.

@@ -111,12 +111,14 @@ eng::Routine SOLAutoPlay::_PlayFromHere(SOLAutoPlay* self, int steps) {
 }
 
 PLAY::LineSteps SOLAutoPlay::_Steps(int count) {
-  return {count,
-          [this](int i) {
-            ++_stepsPlayed;
-            return PlayStep(i);
-          },
-          [this] { _LockButtons(); }};
+  PLAY::LineSteps steps;
+  steps.count = count;
+  steps.playStep = [this](int i) {
+    ++_stepsPlayed;
+    return PlayStep(i);
+  };
+  steps.afterStep = [this] { _LockButtons(); };
+  return steps;
 }
 
 bool SOLAutoPlay::PlayStep(int i) {

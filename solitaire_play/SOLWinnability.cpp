@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/SaveScope.h"
 #include "engine/routine/Wait.h"
 #include "play/RewindOffer.h"
 #include "play/VerdictDot.h"
@@ -110,15 +109,7 @@ void SOLWinnability::_Paint() {
   if (_solveEntry) ButtonMark::SetUsable(_solveEntry, WinningLine() != nullptr);
 }
 
-std::string SOLWinnability::State() const {
-  if (!_indicator || !_indicator->activeSelf()) return "hidden";
-  if (_tracker.Deciding()) return "deciding";
-  switch (_tracker.Current()) {
-    case PLAY::Winnable::Yes: return "winnable";
-    case PLAY::Winnable::Lost: return "lost";
-    default: return "unknown";
-  }
-}
+std::string SOLWinnability::State() const { return PLAY::VerdictDotState(_indicator, _tracker); }
 
 const std::vector<std::uint8_t>* SOLWinnability::WinningLine() const {
   if (!_watching || !_Shown()) return nullptr;
@@ -127,19 +118,14 @@ const std::vector<std::uint8_t>* SOLWinnability::WinningLine() const {
 }
 
 bool SOLWinnability::OfferRewind() {
-  const std::optional<PLAY::RewindPoint> point = _watching ? PLAY::RewindPointOf(_tracker) : std::nullopt;
-  PLAY::RewindOffer* offer = engine().findComponent<PLAY::RewindOffer>();
-  if (!point || !offer || !_manager || _manager->IsBoardLocked()) return false;
-  offer->Offer(*point, [this] { Rewind(); });
-  return true;
+  if (!_watching || !_manager) return false;
+  return PLAY::OfferRewindOn(engine(), _tracker, _manager->IsBoardLocked(), [this] { Rewind(); });
 }
 
 int SOLWinnability::Rewind() {
-  const std::optional<PLAY::RewindPoint> point = PLAY::RewindPointOf(_tracker);
-  if (!point || !_manager) return _manager ? _manager->GetCountStep() : 0;
-  const eng::SaveScope save;  // every move taken back, with its points: one commit
+  if (!_manager) return 0;
   SOLGamePlayManager* manager = _manager;
-  return PLAY::RewindTo(point->move, [manager] { return manager->GetCountStep(); }, [manager] { manager->Undo(); });
+  return PLAY::RewindToPoint(_tracker, [manager] { return manager->GetCountStep(); }, [manager] { manager->Undo(); });
 }
 
 bool SOLWinnability::SolveFromHere() {

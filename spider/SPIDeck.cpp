@@ -105,6 +105,37 @@ bool SPIDeck::ResetFromClearString(std::string_view strDeck, std::string_view st
   return true;
 }
 
+bool SPIDeck::ResetFromPiles(const std::array<CardList, kSPIPileCount>& piles, const std::function<bool(SPICard)>& faceUp,
+                             SPIType type, const std::vector<std::uint8_t>& actions, const std::vector<int>& oneCardSteps) {
+  _drawType = type;
+  _Reset();
+  std::bitset<SPICard::kIndexCount> supply, seen;
+  for (int position = 0; position < SPISupply::kCardCount; ++position)
+    supply.set(static_cast<std::size_t>(SPICard(SPISupply::CardAt(type, position)).Index()));
+  for (const CardList& pile : piles)
+    for (const SPICard& card : pile) {
+      if (!SPICard::ValidIndex(card.Index()) || !supply.test(static_cast<std::size_t>(card.Index())) ||
+          seen.test(static_cast<std::size_t>(card.Index())))
+        return false;
+      seen.set(static_cast<std::size_t>(card.Index()));
+    }
+  if (seen.count() != static_cast<std::size_t>(kDealSize)) return false;
+  for (const std::uint8_t action : actions)
+    if (action >= SPIUtils::kActionCount) return false;
+  for (int p = 0; p < kSPIPileCount; ++p) {
+    const auto name = static_cast<SPIPileName>(p);
+    MutablePile(name) = piles[static_cast<std::size_t>(p)];
+    for (const SPICard& card : Pile(name))
+      SetState(card, IsFoundation(name)                    ? SPICardState::Done
+                     : IsTableau(name) && faceUp(card) ? SPICardState::Seen
+                                                       : SPICardState::Down);
+    if (IsTableau(name)) _Remark(name);
+  }
+  for (const std::uint8_t action : actions) _listKnownAction.push_back(SPIUtils::GetAction(action));
+  _dicMoveOneBaseOnActionsNum.insert(oneCardSteps.begin(), oneCardSteps.end());
+  return true;
+}
+
 bool SPIDeck::_ReadDeal(std::string_view strDeck) {
   std::vector<int> values;
   const bool parsed = ReadInts(strDeck, kDealSize, values);

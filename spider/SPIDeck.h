@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <span>
 #include <string_view>
@@ -42,6 +43,13 @@ class SPIDeck {
   // False, with a log line, when a string is refused.
   bool ResetFromClearString(std::string_view strDeck, std::string_view strAction,
                             std::string_view strExt, SPIType drawType);
+  // Any board of the suit count: every pile bottom first (the stock's last card is dealt first, to
+  // Tableau1), which tableau cards lie face up (foundation cards are done, stock cards face down),
+  // and the steps to play from it with their one-card steps. False, with the piles left empty,
+  // when a card is no card of the suit count's supply or is repeated, the board does not hold all
+  // 104, or a step is no action of the table.
+  bool ResetFromPiles(const std::array<CardList, kSPIPileCount>& piles, const std::function<bool(SPICard)>& faceUp,
+                      SPIType type, const std::vector<std::uint8_t>& actions, const std::vector<int>& oneCardSteps);
   // Six cards to each of Tableau1..4, five to each other tableau, the rest to the stock.
   void _GenCardForPile(std::span<const SPICard> list);
 

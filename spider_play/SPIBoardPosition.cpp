@@ -45,7 +45,9 @@ PLAY::Verdict JudgePosition(const SpiderPosition& position, const std::atomic<bo
   dealgen::SpiderAnswer answer = dealgen::solveSpiderPosition(position, {}, &cancel, earlierLine);
   if (cancel) return {};
   switch (answer.verdict) {
-    case dealgen::SpiderVerdict::Solved: return {PLAY::Winnable::Yes, std::move(answer.solution.actions)};
+    case dealgen::SpiderVerdict::Solved:
+      return {PLAY::Winnable::Yes, std::move(answer.solution.actions),
+              {answer.solution.oneCardSteps.begin(), answer.solution.oneCardSteps.end()}};
     case dealgen::SpiderVerdict::Lost: return {PLAY::Winnable::Lost, {}};
     default: return {};
   }

@@ -94,6 +94,43 @@ bool SPIDeckManager::ResetDeck() {
   return true;
 }
 
+std::optional<SPIDeck> SPIDeckManager::BoardOnScreen(const IsFlip& isFlip, const std::vector<std::uint8_t>& line,
+                                                     const std::vector<int>& oneCardSteps) const {
+  std::array<Cards, kSPIPileCount> piles;
+  for (int c = 0; c < kSPIColumnCount; ++c) piles[static_cast<std::size_t>(c)] = _listCardPlay[static_cast<std::size_t>(c)];
+  const std::size_t runs = _listCardComplete.size() / kSPIRunSize;
+  for (std::size_t g = 0; g < runs && g < static_cast<std::size_t>(kSPIFoundationCount); ++g) {
+    const auto run = _listCardComplete.begin() + static_cast<std::ptrdiff_t>(g * kSPIRunSize);
+    piles[static_cast<std::size_t>(SPIPileName::Foundation1) + g].assign(run, run + kSPIRunSize);
+  }
+  // The rules board deals from the end of its stock; the screen's list deals from its front.
+  piles[static_cast<std::size_t>(SPIPileName::Stock)].assign(_listCardDeck.rbegin(), _listCardDeck.rend());
+  SPIDeck board(_data.TypePlaying());
+  if (_listCardComplete.size() % kSPIRunSize != 0 || !board.ResetFromPiles(piles, isFlip, _data.TypePlaying(), line, oneCardSteps))
+    return std::nullopt;
+  return board;
+}
+
+bool SPIDeckManager::TakeLineFromHere(const IsFlip& isFlip, const std::vector<std::uint8_t>& line,
+                                      const std::vector<int>& oneCardSteps) {
+  std::optional<SPIDeck> board = BoardOnScreen(isFlip, line, oneCardSteps);
+  if (!board) {
+    eng::log("SPIDeckManager: the board on screen is no whole position to play a line from");
+    return false;
+  }
+  // The line is played through on a copy first: a line that does not end in the win is refused.
+  SPIDeck trial = *board;
+  SPIPileName from, to;
+  for (int step = 0; step < trial.KnownActionsStepCount(); ++step)
+    if (!trial.DoAction(step, from, to)) break;
+  if (!trial.IsWon()) {
+    eng::log("SPIDeckManager: the line does not win from the board on screen; it is not played");
+    return false;
+  }
+  _deck = std::move(*board);
+  return true;
+}
+
 std::optional<SPIDeckManager::Cards> SPIDeckManager::GetCardDeck() const {
   if (_listCardDeck.size() < kSPIColumnCount) return std::nullopt;
   return Cards(_listCardDeck.begin(), _listCardDeck.begin() + kSPIColumnCount);

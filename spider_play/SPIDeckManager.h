@@ -57,7 +57,14 @@ class SPIDeckManager {
   // The number of the deal in play; none for a shuffled deal.
   std::optional<std::int32_t> GetCurrentDealNumber();
 
-  void DoAction(int step, SPIPileName& from, SPIPileName& to) { _deck.DoAction(step, from, to); }
+  bool DoAction(int step, SPIPileName& from, SPIPileName& to) { return _deck.DoAction(step, from, to); }
+  // The board on screen as a rules board, with a line to play from it (its one-card steps
+  // marked); none when the lists hold no whole board of the suit count.
+  std::optional<SPIDeck> BoardOnScreen(const IsFlip& isFlip, const std::vector<std::uint8_t>& line,
+                                       const std::vector<int>& oneCardSteps) const;
+  // Makes the rules board the board on screen with the line as its known steps, when the line
+  // plays out to the win from it; false (logged, the rules board left as it was) otherwise.
+  bool TakeLineFromHere(const IsFlip& isFlip, const std::vector<std::uint8_t>& line, const std::vector<int>& oneCardSteps);
   bool IsGetOneCard(int step) const { return _deck.IsGetOneCardAtStep(step); }
   int GetStep() const { return _deck.KnownActionsStepCount(); }
   const SPIDeck& Board() const { return _deck; }

@@ -110,8 +110,13 @@ class SPIGamePlayManagerUI : public eng::Component {
   void ResetHint();
   void ResetHintUI(float time = 30.0f);
   const std::vector<Object*>& GetHinting() const { return _objectHinting; }
+  // Whether the last hint shown was the winning line's first move (the heuristic's choice lost).
+  bool LastHintFromLine() const { return _lastHintFromLine; }
   void Undo();
   bool IsAutoPlay() const { return _autoPlay; }
+  // The game in play goes on under the replay's rules (score "N/A", no undo, hint, clock or
+  // statistics, the board locked): a line is about to be played from the position on the board.
+  void ReplayFromHere();
   bool HadWon() const { return _hadWon; }
   bool IsStarting() const { return static_cast<bool>(_startGame); }
   void _UpdateCardBack(int index);
@@ -133,6 +138,11 @@ class SPIGamePlayManagerUI : public eng::Component {
   void _InitCardComplete();
   void _FinishSavedWin();
   void _ShowHighlight(Object* obj, bool on, float scale);
+  // Lights the winning line's first move in place of the heuristic's choice (its column, -1 the
+  // stock) when the hint rule says so; false when the heuristic's choice stands.
+  bool _HintFromLine(int column);
+  void _LightRun(const std::vector<Object*>& run);
+  void _LightStock();
   void _SendRowHome(const SPIUndo& undo, bool belowCompletion);
   void _UndoRecord(const SPIUndo& undo, bool turnBack);
 
@@ -187,6 +197,7 @@ class SPIGamePlayManagerUI : public eng::Component {
   bool _optionsSubscribed = false;
   PLAY::BoardMirror _mirror;
   bool _hintStarted = false;
+  bool _lastHintFromLine = false;
   eng::RoutineHandle _hintRoutine, _clock, _checkWin, _startGame;
   std::array<eng::RoutineHandle, kSPIColumnCount> _sortLayer{};
   std::array<bool, kSPIColumnCount> _sortPending{};

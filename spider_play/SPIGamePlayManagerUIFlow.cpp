@@ -66,6 +66,19 @@ eng::Routine SPIGamePlayManagerUI::_StartGame(SPIGamePlayManagerUI* self) {
   self->_startGame = {};
 }
 
+void SPIGamePlayManagerUI::ReplayFromHere() {
+  stopRoutine(_hintRoutine);
+  _hintRoutine = {};
+  ResetHint();
+  _autoPlay = true;
+  SPIDataManager::Instance().SetReplaying(true);
+  StopTimeCount();
+  if (_LockScreen) _LockScreen->setActive(true);
+  if (_hintButton && _hintButton->button()) _hintButton->button()->setEnabled(false);
+  UpdateScoreCount();
+  UpdateUndoButton();
+}
+
 // The process stopped between the last completed run and the win: the win is counted now and a
 // new deal follows.
 void SPIGamePlayManagerUI::_FinishSavedWin() {

@@ -3,6 +3,7 @@
 #include "play/PlaySound.h"
 #include "spider_play/SPIDataManager.h"
 #include "spider_play/SPIDeckManager.h"
+#include "spider_play/SPIGameLogic.h"
 #include "spider_play/SPIGamePlayManagerUI.h"
 #include "spider_play/SPIScaleObject.h"
 #include "engine/platform/SaveScope.h"
@@ -54,6 +55,7 @@ void SPIGamePlayManagerUI::Hint(bool sound) {
   if (_autoPlay) return;
   if (sound) PLAY::PlayEffect(Sound::ButtonClick);
   ResetHintUI();
+  _lastHintFromLine = false;
   SPIDataManager& data = SPIDataManager::Instance();
   SPIDeckManager& deck = SPIDeckManager::Instance();
   SPIGamePlayManager& model = *_model;
@@ -74,28 +76,63 @@ void SPIGamePlayManagerUI::Hint(bool sound) {
       else target = model.CanMakeSequence(e, run);
     }
     if (!target && !empty) continue;
-    _lastHint = _objectHinting;
-    _objectHinting = run;
-    data.SubScore(SPITypeScore::Hint);
-    PLAY::PlayEffect(Sound::Hint);
-    for (Object* obj : run) _ShowHighlight(obj, true, 1.2f);
+    if (!_HintFromLine(At(c))) _LightRun(run);
     UpdateScoreCount();
     return;
   }
   if (deck.GetSizeDeck() > 0) {
-    data.SubScore(SPITypeScore::Hint);
-    PLAY::PlayEffect(Sound::Hint);
-    const int index = 5 - deck.GetSizeDeck() / kSPIColumnCount;
-    for (int o = 0; o < 2; ++o) {
-      const Resolution resolution = o == 0 ? Resolution::Portrait : Resolution::Landscape;
-      const std::vector<Object*>& images = GetListDeck(resolution);
-      if (index >= 0 && index < static_cast<int>(images.size()))
-        _ShowHighlight(images[static_cast<std::size_t>(index)], true, 1.2f * SPIScaleObject::GetScale(resolution, SPINameUI::Deck1).x);
-    }
+    if (!_HintFromLine(-1)) _LightStock();
   } else if (!model.HavePopupOpening && Hooks.ShowNewGame) {
     Hooks.ShowNewGame("NO MORE MOVE", deck.LibraryDeals(data.TypePlaying()) != nullptr);
   }
   UpdateScoreCount();
+}
+
+bool SPIGamePlayManagerUI::_HintFromLine(int column) {
+  const std::optional<SPILineMove> move = Hooks.HintFromLine ? Hooks.HintFromLine(column) : std::nullopt;
+  if (!move) return false;
+  if (move->Deal()) {
+    _LightStock();
+  } else {
+    SPIDeckManager& deck = SPIDeckManager::Instance();
+    SPIGamePlayManager& model = *_model;
+    const auto isFlip = [&model](SPICard card) { return model.IsFlip(card); };
+    const SPIColumn from = ColumnAt(static_cast<int>(move->from));
+    std::vector<SPICard> cards;
+    if (move->oneCard) {
+      if (const std::optional<SPICard> top = deck.GetLastCardPlay(from)) cards.push_back(*top);
+    } else {
+      cards = SPIGameLogic::GetLhsMergeRhs(deck.GetCardCanMove(from, isFlip),
+                                           deck.GetCardCanMove(ColumnAt(static_cast<int>(move->to)), isFlip));
+    }
+    std::vector<Object*> run;
+    for (const SPICard& card : cards)
+      if (Object* obj = model.GetObject(card)) run.push_back(obj);
+    if (run.empty()) return false;
+    _LightRun(run);
+  }
+  _lastHintFromLine = true;
+  return true;
+}
+
+void SPIGamePlayManagerUI::_LightRun(const std::vector<Object*>& run) {
+  _lastHint = _objectHinting;
+  _objectHinting = run;
+  SPIDataManager::Instance().SubScore(SPITypeScore::Hint);
+  PLAY::PlayEffect(Sound::Hint);
+  for (Object* obj : run) _ShowHighlight(obj, true, 1.2f);
+}
+
+void SPIGamePlayManagerUI::_LightStock() {
+  SPIDataManager::Instance().SubScore(SPITypeScore::Hint);
+  PLAY::PlayEffect(Sound::Hint);
+  const int index = 5 - SPIDeckManager::Instance().GetSizeDeck() / kSPIColumnCount;
+  for (int o = 0; o < 2; ++o) {
+    const Resolution resolution = o == 0 ? Resolution::Portrait : Resolution::Landscape;
+    const std::vector<Object*>& images = GetListDeck(resolution);
+    if (index >= 0 && index < static_cast<int>(images.size()))
+      _ShowHighlight(images[static_cast<std::size_t>(index)], true, 1.2f * SPIScaleObject::GetScale(resolution, SPINameUI::Deck1).x);
+  }
 }
 
 // ---- undo

@@ -40,6 +40,10 @@ void SPIMenu::BindEntries() {
     PLAY::PlayEffect(Sound::ButtonClick);
     if (auto* deals = engine().findComponent<SPIDealChoice>()) deals->RestartDeal();
   });
+  _BindEntry("solveHere", "SideMenu/SolveHere", [this] {
+    auto* ui = PLAY::FindScreenController<SPIGamePlayManagerUI>(engine(), "SPIMenu", "Spider play controller");
+    if (ui && ui->Hooks.SolveFromHere) ui->Hooks.SolveFromHere();
+  });
   _BindEntry("home", "SideMenu/Home", [this] {
     if (auto* exit = engine().findComponent<SPIExit>()) exit->Show(true);
   });

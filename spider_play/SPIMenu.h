@@ -4,7 +4,7 @@
 namespace VOK::SPIDER {
 
 // The Spider screen's side menu: settings, card back, the new-game dialog, the statistics, "Play
-// deal…", "Restart this deal" and home.
+// deal…", "Restart this deal", "Solve from here" (usable while a winning line is known) and home.
 class SPIMenu : public PLAY::SideMenu {
  public:
   using PLAY::SideMenu::SideMenu;

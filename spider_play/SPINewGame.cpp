@@ -1,5 +1,7 @@
 #include "spider_play/SPINewGame.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "play/PlaySound.h"
@@ -24,10 +26,12 @@ void SPINewGame::awake() {
   _TextInTop = Part(_Path("title", "Window/Panel/Ribbon/Title"));
   _scoreText = Part(_Path("score", "Window/Panel/Score"));
   _solutionButton = Part(_Path("solution", "Window/Panel/Solution"));
+  _solveHere = Part(_Path("solveHere", "Window/Panel/SolveHere"));
   Bind(_Path("suit1", "Window/Panel/Suit1"), [this] { ChooseRules(0); });
   Bind(_Path("suit2", "Window/Panel/Suit2"), [this] { ChooseRules(1); });
   Bind(_Path("suit4", "Window/Panel/Suit4"), [this] { ChooseRules(2); });
   Bind(_Path("solution", "Window/Panel/Solution"), [this] { SolutionButton(); });
+  Bind(_Path("solveHere", "Window/Panel/SolveHere"), [this] { SolveFromHere(); });
   _SPIGamePlayManagerUI = PLAY::FindScreenController<SPIGamePlayManagerUI>(engine(), "SPINewGame", "Spider play controller");
   if (!_SPIGamePlayManagerUI) return;
   _SPIGamePlayManagerUI->Hooks.ShowNewGame = [this](const std::string& title, bool solution) {
@@ -46,6 +50,7 @@ std::string SPINewGame::GetScoreText() const {
 }
 
 bool SPINewGame::IsSolutionOffered() const { return _solutionButton && _solutionButton->activeSelf(); }
+bool SPINewGame::IsSolveFromHereOffered() const { return _solveHere && _solveHere->activeSelf(); }
 
 void SPINewGame::Show(bool isShow) {
   if (isShow) Show(true, "NEW GAME", _cannotClose);
@@ -61,6 +66,7 @@ void SPINewGame::Show(bool isShow, const std::string& strNotify, bool Win) {
     return;
   }
   if (_solutionButton) _solutionButton->setActive(false);
+  if (_solveHere) _solveHere->setActive(false);
   if (_scoreText) _scoreText->setActive(false);
   _cannotClose = Win;
   if (_SPIGamePlayManagerUI && _SPIGamePlayManagerUI->Hooks.PaneBotRestart) _SPIGamePlayManagerUI->Hooks.PaneBotRestart();
@@ -69,11 +75,36 @@ void SPINewGame::Show(bool isShow, const std::string& strNotify, bool Win) {
 
 void SPINewGame::ShowSolution(bool isShow, const std::string& strNotify) {
   Show(isShow, strNotify, false);
+  if (!isShow) return;
   // Every suit count with a library deal offers its stored solution.
-  if (!isShow || !SPIDeckManager::Instance().LibraryDeals(SPIDataManager::Instance().TypePlaying()) || !_solutionButton)
+  if (SPIDeckManager::Instance().LibraryDeals(SPIDataManager::Instance().TypePlaying()) && _solutionButton) {
+    _solutionButton->setActive(true);
+    _solutionButton->setLocalScale(0.5f);
+  }
+  _PlaceSolutionButtons();
+}
+
+// The stored solution and "Solve from here" side by side when the board can be solved from here;
+// either one alone, centred, otherwise.
+void SPINewGame::_PlaceSolutionButtons() {
+  const bool here = _SPIGamePlayManagerUI && _SPIGamePlayManagerUI->Hooks.CanSolveFromHere &&
+                    _SPIGamePlayManagerUI->Hooks.CanSolveFromHere();
+  if (!_solveHere) return;
+  _solveHere->setActive(here);
+  _solveHere->setLocalScale(0.5f);
+  const bool both = here && _solutionButton && _solutionButton->activeSelf();
+  const float x = std::abs(_solveHere->localPosition().x);
+  _solveHere->setLocalPosition({both ? x : 0.0f, _solveHere->localPosition().y});
+  if (_solutionButton) _solutionButton->setLocalPosition({both ? -x : 0.0f, _solutionButton->localPosition().y});
+}
+
+void SPINewGame::SolveFromHere() {
+  PLAY::PlayEffect(Sound::ButtonClick);
+  if (!_SPIGamePlayManagerUI || !_SPIGamePlayManagerUI->Hooks.CanSolveFromHere ||
+      !_SPIGamePlayManagerUI->Hooks.CanSolveFromHere() || !_SPIGamePlayManagerUI->Hooks.SolveFromHere)
     return;
-  _solutionButton->setActive(true);
-  _solutionButton->setLocalScale(0.5f);
+  Show(false);
+  _SPIGamePlayManagerUI->Hooks.SolveFromHere();
 }
 
 void SPINewGame::ShowWin(bool isShow, const std::string& strNotify, int score) {

@@ -11,10 +11,11 @@ namespace VOK::SPIDER {
 class SPIGamePlayManagerUI;
 
 // The Spider dialog: a new game of one, two or four suits ("NEW GAME"), "NO MORE MOVE" with the
-// solution button in one-suit games, and "YOU WIN" with the final score. Choosing a suit count or
-// the solution reloads the screen.
+// stored solution's button for library deals (and "Solve from here" beside it while a winning
+// line of the board is known), and "YOU WIN" with the final score. Choosing a suit count or the
+// solution reloads the screen.
 // Params (paths below the popup's object, besides PopupBase's): "title", "score", "solution",
-// "suit1", "suit2", "suit4".
+// "solveHere", "suit1", "suit2", "suit4".
 class SPINewGame : public PopupBase {
  public:
   SPINewGame() : SPINewGame(nlohmann::json::object()) {}
@@ -36,6 +37,9 @@ class SPINewGame : public PopupBase {
   std::string GetTitle() const;
   std::string GetScoreText() const;
   bool IsSolutionOffered() const;
+  bool IsSolveFromHereOffered() const;
+  // "Solve from here" on the no-more-move board: the screen plays the known winning line.
+  void SolveFromHere();
 
  protected:
   void awake() override;
@@ -45,11 +49,13 @@ class SPINewGame : public PopupBase {
   void _Open(const std::string& title);
   void _Close();
   void _ReloadScreen();
+  void _PlaceSolutionButtons();
 
   nlohmann::json _params;
   eng::SceneObject* _TextInTop = nullptr;
   eng::SceneObject* _scoreText = nullptr;
   eng::SceneObject* _solutionButton = nullptr;
+  eng::SceneObject* _solveHere = nullptr;
   bool _cannotClose = false;
   bool _shown = false;
   SPIGamePlayManagerUI* _SPIGamePlayManagerUI = nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "layout/Resolution.h"
+#include "spider_play/SPIHintLine.h"
 
 namespace VOK::SPIDER {
 
@@ -19,6 +21,12 @@ struct SPIScreenHooks {
   std::function<void(const std::string& title, bool solution)> ShowNewGame;
   std::function<void(const std::string& title, int score)> ShowWin;
   std::function<void()> AutoPlay;
+  // "Solve from here": whether a winning line of the board is known, and playing it.
+  std::function<bool()> CanSolveFromHere;
+  std::function<void()> SolveFromHere;
+  // The hint against the winning line: given the column of the heuristic's run (-1: the stock),
+  // the line's first move to show in its place when the hint rule says so (PLAY::HintTakesLine).
+  std::function<std::optional<SPILineMove>(int column)> HintFromLine;
   std::function<void(int effect, int score)> StartWinEffect;
   std::function<void()> SkipWinEffect;
   std::function<void(Resolution resolution)> UpdateWinEffectScale;

@@ -1,6 +1,7 @@
 #include "spider_play/SPIScreenRegistry.h"
 
 #include "engine/scene/ControllerRegistry.h"
+#include "play/RewindOffer.h"
 #include "spider_play/SPIAutoPlay.h"
 #include "spider_play/SPIDealCard.h"
 #include "spider_play/SPIDealChoice.h"
@@ -35,6 +36,7 @@ void SPIScreenRegistry::Register(eng::ControllerRegistry& registry) {
   registry.add<SPIMenu>("SPIMenu");
   registry.add<SPIDealChoice>("SPIDealChoice");
   registry.add<SPIWinnability>("SPIWinnability");
+  registry.add<PLAY::RewindOffer>("RewindOffer");
 }
 
 }  // namespace VOK::SPIDER

@@ -13,6 +13,7 @@
 #include "storage/IOManager.h"
 #include "tests/e2e/AppSession.h"
 #include "tests/e2e/KlondikeBoard.h"
+#include "tests/e2e/VerdictDot.h"
 
 namespace e2e {
 namespace {
@@ -111,13 +112,7 @@ TEST(KlondikeVerdictTest, TheDotTurnsFromWinnableToLostAfterTheLosingMoveAndTheR
   EXPECT_EQ(KlondikeBoard(app.state()).find("QBi")->place, "Column1") << "the rewind did not take the move back";
   EXPECT_EQ(awaitVerdict(app), "winnable");
   // The side menu offers the line from here while the board is known winnable.
-  app.send({{"cmd", "tap"}, {"object", kVerdictRoot + "/PaneBot/Menu"}});
-  app.send({{"cmd", "advance"}, {"seconds", 0.6}, {"frame", 0.1}});
-  const json menu = app.state();
-  const json* solve = AppSession::findObject(menu, kVerdictRoot + "/SideMenu/SolveHere");
-  ASSERT_NE(solve, nullptr);
-  EXPECT_TRUE(solve->value("button", false)) << "Solve from here is not offered";
-  app.expectPicture("verdict-menu");
+  expectSolveFromHereOffered(app, kVerdictRoot, "verdict-menu");
   EXPECT_EQ(app.finish(), 0);
 }
 

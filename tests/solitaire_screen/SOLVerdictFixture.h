@@ -4,6 +4,7 @@
 #include "play/RewindOffer.h"
 #include "shell/PlayerOptions.h"
 #include "solitaire_play/SOLWinnability.h"
+#include "tests/play/AwaitVerdict.h"
 #include "tests/solitaire_screen/SOLFeatureFixture.h"
 
 namespace VOK::SOLITAIRE::test {
