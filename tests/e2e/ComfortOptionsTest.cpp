@@ -18,8 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const std::string kRoot = KlondikeBoard::kRoot;
-const json kSettle = {{"cmd", "advance"}, {"seconds", 1.0}, {"frame", 0.1}};
+const std::string kComfortRoot = KlondikeBoard::kRoot;
+const json kComfortSettle = {{"cmd", "advance"}, {"seconds", 1.0}, {"frame", 0.1}};
 const char* const kComfort[] = {"FourColour", "LargeIndices", "LeftHanded", "ReducedMotion"};
 
 json tapObject(const std::string& path) { return {{"cmd", "tap"}, {"object", path}}; }
@@ -75,7 +75,7 @@ class ComfortOptionsTest : public ::testing::Test {
     app.send({{"cmd", "advance"}, {"seconds", 1.5}, {"frame", 0.1}});
     app.send(tapObject("Canvas/Games/Portrait/Klondike/Play"));
     app.send({{"cmd", "advanceUntil"}, {"target", "play"}, {"timeout", 5}});
-    app.send(kSettle);
+    app.send(kComfortSettle);
     if (!firstRun) return;
     app.send(tapObject("MainCanvas/Solitaire/OutOfMove/Window/Panel/Draw1"));
     app.send({{"cmd", "advance"}, {"seconds", 8.0}, {"frame", 0.1}});
@@ -83,16 +83,16 @@ class ComfortOptionsTest : public ::testing::Test {
 
   // The panel's menu, "SETTINGS", "OPTIONS", then each comfort switch tapped until it shows the
   // wanted state (a green button is on), and the popup closed.
-  void setComfortOptions(AppSession& app, bool on, const std::string& root = kRoot) {
+  void setComfortOptions(AppSession& app, bool on, const std::string& root = kComfortRoot) {
     app.send(tapObject(root + "/PaneBot/Menu"));
-    app.send(kSettle);
+    app.send(kComfortSettle);
     app.send(tapObject(root + "/SideMenu/Settings"));
-    app.send(kSettle);
+    app.send(kComfortSettle);
     const std::string options = shownPath(app.state(), "/Window/Panel/Options");
     ASSERT_FALSE(options.empty()) << "no settings popup with an options button";
     const std::string popup = options.substr(0, options.size() - std::string("/Window/Panel/Options").size());
     app.send(tapObject(options));
-    app.send(kSettle);
+    app.send(kComfortSettle);
     for (const char* name : kComfort) {
       const std::string toggle = popup + "/Window/Panel/OptionsPage/Rows/" + name + "/Toggle";
       const auto isOn = [&app, &toggle] {
@@ -107,7 +107,7 @@ class ComfortOptionsTest : public ::testing::Test {
       EXPECT_EQ(isOn(), on) << name;
     }
     app.send(tapObject(popup + "/Window/Panel/OptionsPage/Close"));
-    app.send(kSettle);
+    app.send(kComfortSettle);
   }
 
   void openSpider(AppSession& app, double settle) {
@@ -132,7 +132,7 @@ class ComfortOptionsTest : public ::testing::Test {
 
   // The stock lies on the side the left-handed switch asks for, clear of every foundation.
   void expectStockSide(const json& state, bool left) {
-    const double stock = centreX(rectOf(state, kRoot + "/Deck/DeckButton"));
+    const double stock = centreX(rectOf(state, kComfortRoot + "/Deck/DeckButton"));
     for (int p = 1; p <= 4; ++p) {
       const std::string foundation = shownPath(state, "/Foundation" + std::to_string(p));
       ASSERT_FALSE(foundation.empty());
@@ -163,7 +163,7 @@ TEST_F(ComfortOptionsTest, AKlondikeGamePlayedWithEveryComfortOnIsTheSameGameRes
       if (move) {
         const json state = app.state();
         app.send(board.command(state, *move));
-        app.send(kSettle);
+        app.send(kComfortSettle);
         const KlondikeBoard after(app.state());
         const CardView* moved = after.find(move->card);
         ASSERT_NE(moved, nullptr) << move->card;
@@ -171,7 +171,7 @@ TEST_F(ComfortOptionsTest, AKlondikeGamePlayedWithEveryComfortOnIsTheSameGameRes
         ++cardMoves;
       } else {
         app.send(tapObject(board.stockButton()));
-        app.send(kSettle);
+        app.send(kComfortSettle);
         ++stockPresses;
       }
       board = KlondikeBoard(app.state());

@@ -23,9 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const std::string kRoot = KlondikeBoard::kRoot;
+const std::string kCrashRoot = KlondikeBoard::kRoot;
 
-std::string text(const json& state, const std::string& path) { return KlondikeBoard::text(state, path); }
 
 // What a resumed game must show again: every card's place, height and face, the stock's cards
 // (the talon is not kept), the move count and the score at the clock it was read.
@@ -43,10 +42,10 @@ struct Snapshot {
     for (const CardView* card : board.tableauAndFoundations())
       s.cards[card->name] = {card->place, heights[card->place]++, card->faceUp()};
     for (const std::string& name : board.deckNames()) s.deck.insert(name);
-    s.moves = text(state, "Header/Moves/Value");
-    const std::string score = text(state, "Header/Score/Value");
+    s.moves = KlondikeBoard::text(state, "Header/Moves/Value");
+    const std::string score = KlondikeBoard::text(state, "Header/Score/Value");
     s.score = score.empty() ? 0 : std::atoi(score.c_str());
-    s.clock = KlondikeBoard::clockSeconds(text(state, "Header/Time/Value"));
+    s.clock = KlondikeBoard::clockSeconds(KlondikeBoard::text(state, "Header/Time/Value"));
     return s;
   }
   // Every tenth second of play costs two points. The stored clock may be a second behind the one
@@ -100,7 +99,7 @@ class KlondikeCrashTest : public CrashRounds {
     app.send({{"cmd", "advance"}, {"seconds", 1.0}, {"frame", 0.1}});
     if (firstRun) app.send({{"cmd", "tap"}, {"object", "MainCanvas/Solitaire/OutOfMove/Window/Panel/Draw1"}});
     // A new deal (the first, or one that replaced what was stored) is dealt card by card.
-    if (firstRun || text(app.state(), "Header/Moves/Value") == "0")
+    if (firstRun || KlondikeBoard::text(app.state(), "Header/Moves/Value") == "0")
       app.send({{"cmd", "advance"}, {"seconds", 4.0}, {"frame", 0.1}});
   }
 
@@ -189,7 +188,7 @@ TEST_F(KlondikeCrashTest, AKilledGameResumesAsTheBoardOfAnAcknowledgedMove) {
       if (pick(2) == 0) app.send({{"cmd", "advance"}, {"seconds", 0.05 * (1 + pick(4))}, {"frame", 0.05}});
       if (!pending) history_.push_back(Snapshot::of(app.state()));  // a stock press has no animation to wait for
     } else if (kill == Kill::DuringNewDeal) {
-      app.send({{"cmd", "tap"}, {"object", kRoot + "/PaneBot/NewGame"}});
+      app.send({{"cmd", "tap"}, {"object", kCrashRoot + "/PaneBot/NewGame"}});
       newDeal = true;
       app.send({{"cmd", "advance"}, {"seconds", 0.1 * (1 + pick(20))}, {"frame", 0.1}});
     }

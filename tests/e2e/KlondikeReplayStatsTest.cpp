@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using VOK::SOLITAIRE::SOLPileName;
 
-const std::string kRoot = KlondikeBoard::kRoot;
+const std::string kStatsRoot = KlondikeBoard::kRoot;
 const std::string kPopups = "MainCanvas/Solitaire/SOLPopups";
 
 // The draw-one library as the app ships it, read here to know each deal's solution.
@@ -76,13 +76,13 @@ class KlondikeReplayStatsTest : public ::testing::Test {
     return app.send({{"cmd", "tap"}, {"object", path}}).value("ok", false);
   }
   void menuEntry(AppSession& app, const std::string& entry) {
-    ASSERT_TRUE(tap(app, kRoot + "/PaneBot/Menu"));
+    ASSERT_TRUE(tap(app, kStatsRoot + "/PaneBot/Menu"));
     advance(app, 0.5);
-    ASSERT_TRUE(tap(app, kRoot + "/SideMenu/" + entry));
+    ASSERT_TRUE(tap(app, kStatsRoot + "/SideMenu/" + entry));
     advance(app, 0.5);
   }
   int dealNumber(AppSession& app) {
-    const std::string label = text(app.state(), kRoot + "/Header/Deal");
+    const std::string label = text(app.state(), kStatsRoot + "/Header/Deal");
     return label.rfind("Deal ", 0) == 0 ? std::stoi(label.substr(5)) : -1;
   }
   // The statistics popup of the draw-one page, row by row.
@@ -119,7 +119,7 @@ class KlondikeReplayStatsTest : public ::testing::Test {
       return;
     }
     const std::string place = "Column" + std::to_string(static_cast<int>(to) + 1);
-    std::string target = kRoot + "/BoardPortrait/" + place;
+    std::string target = kStatsRoot + "/BoardPortrait/" + place;
     for (const CardView* lying : seen.tableauAndFoundations())
       if (lying->place == place) target = lying->path;  // the top card of the column
     const bool covered = VOK::SOLITAIRE::IsTableau(from) && carried.size() > 1;
@@ -166,12 +166,12 @@ TEST_F(KlondikeReplayStatsTest, AStepByStepReplayIsNotCountedAndTheSameDealWonBy
   bool paused = false;
   for (int i = 0; i < 40 && !paused; ++i) {
     advance(app, 0.1);
-    paused = visible(app.state(), kRoot + "/ReplayBar/Pause") && tap(app, kRoot + "/ReplayBar/Pause");
+    paused = visible(app.state(), kStatsRoot + "/ReplayBar/Pause") && tap(app, kStatsRoot + "/ReplayBar/Pause");
   }
   ASSERT_TRUE(paused);
   int pressed = 0;
-  while (pressed <= steps + 2 && visible(app.state(), kRoot + "/ReplayBar/Step")) {
-    ASSERT_TRUE(tap(app, kRoot + "/ReplayBar/Step"));
+  while (pressed <= steps + 2 && visible(app.state(), kStatsRoot + "/ReplayBar/Step")) {
+    ASSERT_TRUE(tap(app, kStatsRoot + "/ReplayBar/Step"));
     ++pressed;
     advance(app, pressed == 1 ? 3.0 : 0.5);  // the first step waits for the deal to end
   }

@@ -15,8 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const std::string kRoot = KlondikeBoard::kRoot;
-const json kSettle = {{"cmd", "advance"}, {"seconds", 1.0}, {"frame", 0.1}};
+const std::string kResumeRoot = KlondikeBoard::kRoot;
+const json kResumeSettle = {{"cmd", "advance"}, {"seconds", 1.0}, {"frame", 0.1}};
 
 // Where a card lies and how it shows.
 struct Seen {
@@ -35,7 +35,6 @@ std::map<std::string, Seen> tableauAndFoundations(const KlondikeBoard& board) {
   return seen;
 }
 
-std::string text(const json& state, const std::string& path) { return KlondikeBoard::text(state, path); }
 int clockSeconds(const std::string& clock) { return KlondikeBoard::clockSeconds(clock); }
 
 // The deck cards shown face up: the talon.
@@ -51,7 +50,7 @@ std::vector<std::string> talon(const KlondikeBoard& board) {
 void expectInsideWindow(const json& state) {
   const double width = state["screen"][0].get<double>(), height = state["screen"][1].get<double>();
   for (const char* part : {"/Header", "/Deck/DeckButton", "/PaneBot"}) {
-    const json* object = AppSession::findObject(state, kRoot + part);
+    const json* object = AppSession::findObject(state, kResumeRoot + part);
     ASSERT_NE(object, nullptr) << part;
     if (!(*object)["visible"].get<bool>()) continue;
     const auto r = (*object)["rect"].get<std::vector<double>>();
@@ -88,10 +87,10 @@ class KlondikeResumeTest : public ::testing::Test {
   // Every tenth second of play costs points; stopping just after one leaves the resumed game
   // nine seconds before the next.
   std::string waitForTenthSecond(AppSession& app) {
-    std::string clock = text(app.state(), "Header/Time/Value");
+    std::string clock = KlondikeBoard::text(app.state(), "Header/Time/Value");
     for (int i = 0; i < 12 && clockSeconds(clock) % 10 != 0; ++i) {
-      app.send(kSettle);
-      clock = text(app.state(), "Header/Time/Value");
+      app.send(kResumeSettle);
+      clock = KlondikeBoard::text(app.state(), "Header/Time/Value");
     }
     EXPECT_EQ(clockSeconds(clock) % 10, 0) << clock;
     return clock;
@@ -102,7 +101,7 @@ class KlondikeResumeTest : public ::testing::Test {
   void play(AppSession& app, const KlondikeMove& move) {
     const json state = app.state();
     app.send(KlondikeBoard(state).command(state, move));
-    app.send(kSettle);
+    app.send(kResumeSettle);
     const KlondikeBoard after(app.state());
     const CardView* moved = after.find(move.card);
     ASSERT_NE(moved, nullptr) << move.card;
@@ -132,13 +131,13 @@ TEST_F(KlondikeResumeTest, MovesStockPressesAndScoreSurviveARestart) {
       if (!turned && cardMoves + stockPresses >= 2) {
         turned = true;
         app.send({{"cmd", "resize"}, {"width", 1280}, {"height", 720}});
-        app.send(kSettle);
+        app.send(kResumeSettle);
         expectInsideWindow(app.state());
         app.send({{"cmd", "resize"}, {"width", 720}, {"height", 1280}});
-        app.send(kSettle);
+        app.send(kResumeSettle);
         expectInsideWindow(app.state());
         app.send({{"cmd", "resize"}, {"width", 1280}, {"height", 720}});
-        app.send(kSettle);
+        app.send(kResumeSettle);
         board = KlondikeBoard(app.state());
       }
       const auto move = cardMoves < 3 ? board.nextMove() : std::nullopt;
@@ -148,7 +147,7 @@ TEST_F(KlondikeResumeTest, MovesStockPressesAndScoreSurviveARestart) {
       } else {
         ASSERT_FALSE(board.stockButton().empty());
         app.send({{"cmd", "tap"}, {"object", board.stockButton()}});
-        app.send(kSettle);
+        app.send(kResumeSettle);
         ++stockPresses;
       }
       if (HasFatalFailure()) return;
@@ -160,7 +159,7 @@ TEST_F(KlondikeResumeTest, MovesStockPressesAndScoreSurviveARestart) {
     expectInsideWindow(app.state());
     // Back to portrait, where the resumed game is compared.
     app.send({{"cmd", "resize"}, {"width", 720}, {"height", 1280}});
-    app.send(kSettle);
+    app.send(kResumeSettle);
     board = KlondikeBoard(app.state());
     expectInsideWindow(app.state());
 
@@ -170,8 +169,8 @@ TEST_F(KlondikeResumeTest, MovesStockPressesAndScoreSurviveARestart) {
     playedDeck = board.deckNames();
     playedTalon = talon(board);
     EXPECT_FALSE(playedTalon.empty());
-    score = text(state, "Header/Score/Value");
-    moves = text(state, "Header/Moves/Value");
+    score = KlondikeBoard::text(state, "Header/Score/Value");
+    moves = KlondikeBoard::text(state, "Header/Moves/Value");
     EXPECT_NE(moves, "0");
     app.send({{"cmd", "quit"}});
     ASSERT_EQ(app.finish(), 0) << app.log();
@@ -206,9 +205,9 @@ TEST_F(KlondikeResumeTest, MovesStockPressesAndScoreSurviveARestart) {
   std::sort(resumedTalon.begin(), resumedTalon.end());
   std::sort(playedTalon.begin(), playedTalon.end());
   EXPECT_EQ(resumedTalon, playedTalon);
-  EXPECT_EQ(text(state, "Header/Score/Value"), score);
-  EXPECT_EQ(text(state, "Header/Moves/Value"), moves);
-  const int resumedClock = clockSeconds(text(state, "Header/Time/Value"));
+  EXPECT_EQ(KlondikeBoard::text(state, "Header/Score/Value"), score);
+  EXPECT_EQ(KlondikeBoard::text(state, "Header/Moves/Value"), moves);
+  const int resumedClock = clockSeconds(KlondikeBoard::text(state, "Header/Time/Value"));
   EXPECT_GE(resumedClock, clockSeconds(clock));
   EXPECT_LE(resumedClock, clockSeconds(clock) + 2);
   app.send({{"cmd", "quit"}});

@@ -21,8 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const std::string kRoot = KlondikeBoard::kRoot;
-const std::string kDot = kRoot + "/Header/Time/Verdict";
+const std::string kVerdictRoot = KlondikeBoard::kRoot;
+const std::string kDot = kVerdictRoot + "/Header/Time/Verdict";
 
 // Card index of rank (ace 0 .. king 12) and suit (spades, clubs, diamonds, hearts).
 int cardIndex(int rank, int suit) { return ((rank + 11) % 13) * 4 + suit; }
@@ -112,7 +112,7 @@ TEST(KlondikeVerdictTest, TheDotTurnsFromWinnableToLostAfterTheLosingMoveAndTheR
   EXPECT_EQ(KlondikeBoard(app.state()).find("QBi")->place, "Column1") << "the rewind did not take the move back";
   EXPECT_EQ(awaitVerdict(app), "winnable");
   // The side menu offers the line from here while the board is known winnable.
-  expectSolveFromHereOffered(app, kRoot, "verdict-menu");
+  expectSolveFromHereOffered(app, kVerdictRoot, "verdict-menu");
   EXPECT_EQ(app.finish(), 0);
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 using nlohmann::json;
 
-const std::string kRoot = SpiderBoard::kRoot;
+const std::string kSpiderCrashRoot = SpiderBoard::kRoot;
 
 // What a resumed game must show again: every column's cards with their faces, the rows left in
 // the stock, the move count and the score at the clock it was read.
@@ -96,7 +96,7 @@ class SpiderCrashTest : public CrashRounds {
 
   // A new one-suit deal through the dialog; the caller waits for it to be dealt.
   void newDeal(AppSession& app) {
-    app.send({{"cmd", "tap"}, {"object", kRoot + "/PaneBot/NewGame"}});
+    app.send({{"cmd", "tap"}, {"object", kSpiderCrashRoot + "/PaneBot/NewGame"}});
     app.send({{"cmd", "advance"}, {"seconds", 1.0}, {"frame", 0.1}});
     app.send({{"cmd", "tap"}, {"object", "MainCanvas/Spider/NewGame/Window/Panel/Suit1"}});
   }

@@ -17,9 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const std::string kRoot = SpiderBoard::kRoot;
+const std::string kSpiderResumeRoot = SpiderBoard::kRoot;
 const std::string kBoard = SpiderBoard::kBoard;
-const json kSettle = {{"cmd", "advance"}, {"seconds", 1.0}, {"frame", 0.1}};
+const json kSpiderSettle = {{"cmd", "advance"}, {"seconds", 1.0}, {"frame", 0.1}};
 using Columns = SpiderBoard::Columns;
 
 Columns ReadColumns(const json& state) { return SpiderBoard(state).columns(); }
@@ -53,7 +53,7 @@ TEST_F(SpiderResumeTest, TapsDragsAndADealSurviveARestart) {
   {
     AppSession app(work_, 720, 1280);
     openSpider(app, 6.0);
-    app.send({{"cmd", "tap"}, {"object", kRoot + "/PaneBot/NewGame"}});
+    app.send({{"cmd", "tap"}, {"object", kSpiderResumeRoot + "/PaneBot/NewGame"}});
     app.send({{"cmd", "advance"}, {"seconds", 1.0}, {"frame", 0.1}});
     app.send({{"cmd", "tap"}, {"object", "MainCanvas/Spider/NewGame/Window/Panel/Suit4"}});
     app.send({{"cmd", "advanceUntil"}, {"target", "play"}, {"timeout", 5}});
@@ -103,7 +103,7 @@ TEST_F(SpiderResumeTest, TapsDragsAndADealSurviveARestart) {
   EXPECT_EQ(std::stoi(Text(state, "Header/Score/Value")), std::stoi(score) - elapsed);
   // The suit count came back: a new deal from the dialog's default would show spades only, and a
   // hint costs 150 points under four suits.
-  app.send({{"cmd", "tap"}, {"object", kRoot + "/PaneBot/Hint"}});
+  app.send({{"cmd", "tap"}, {"object", kSpiderResumeRoot + "/PaneBot/Hint"}});
   app.send({{"cmd", "advance"}, {"seconds", 0.1}, {"frame", 0.1}});
   const json hinted = app.state();
   const int afterHint = std::stoi(Text(hinted, "Header/Score/Value"));

@@ -22,8 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const std::string kRoot = SpiderBoard::kRoot;
-const std::string kDot = kRoot + "/Header/Time/Verdict";
+const std::string kSpiderVerdictRoot = SpiderBoard::kRoot;
+const std::string kSpiderDot = kSpiderVerdictRoot + "/Header/Time/Verdict";
 
 // A saved one-suit game, written into the app's store before it starts: four runs home, no
 // stock. Moving the five-to-ace run of the first column onto the six of the ninth loses it; the
@@ -63,14 +63,14 @@ void writeTrapGame(const fs::path& writable) {
   eng::Platform::useMemoryPrefs();
 }
 
-std::string awaitVerdict(AppSession& app) { return e2e::awaitVerdict(app, kDot); }
+std::string awaitSpiderVerdict(AppSession& app) { return e2e::awaitVerdict(app, kSpiderDot); }
 
 TEST(SpiderVerdictTest, TheDotTurnsFromWinnableToLostAfterTheLosingMoveAndTheRewindTakesItBack) {
   const fs::path work = AppSession::testFolder("spider-verdict");
   writeTrapGame(work / "user");
   AppSession app(work, 720, 1280);
   SpiderBoard::open(app, 2.0);
-  ASSERT_EQ(awaitVerdict(app), "winnable");
+  ASSERT_EQ(awaitSpiderVerdict(app), "winnable");
   app.expectPicture("spider-verdict-winnable");
 
   const SpiderBoard before(app.state());
@@ -89,10 +89,10 @@ TEST(SpiderVerdictTest, TheDotTurnsFromWinnableToLostAfterTheLosingMoveAndTheRew
             {"steps", 10}});
   app.send({{"cmd", "advance"}, {"seconds", 1.5}, {"frame", 0.1}});
   ASSERT_EQ(SpiderBoard(app.state()).columns()[8].size(), 7u) << "the drag made no move";
-  ASSERT_EQ(awaitVerdict(app), "lost");
+  ASSERT_EQ(awaitSpiderVerdict(app), "lost");
   app.expectPicture("spider-verdict-lost");
 
-  app.send({{"cmd", "tap"}, {"object", kDot + "/Tap"}});
+  app.send({{"cmd", "tap"}, {"object", kSpiderDot + "/Tap"}});
   app.send({{"cmd", "advance"}, {"seconds", 0.6}, {"frame", 0.1}});
   const json offered = app.state();
   const std::string popup = "MainCanvas/Spider/SPIPopups/RewindPopup/Window/Panel";
@@ -102,9 +102,9 @@ TEST(SpiderVerdictTest, TheDotTurnsFromWinnableToLostAfterTheLosingMoveAndTheRew
   app.send({{"cmd", "tap"}, {"object", popup + "/Yes"}});
   app.send({{"cmd", "advance"}, {"seconds", 1.5}, {"frame", 0.1}});
   EXPECT_EQ(SpiderBoard(app.state()).indices(), before.indices()) << "the rewind did not take the move back";
-  EXPECT_EQ(awaitVerdict(app), "winnable");
+  EXPECT_EQ(awaitSpiderVerdict(app), "winnable");
   // The side menu offers the line from here while the board is known winnable.
-  expectSolveFromHereOffered(app, kRoot, "spider-verdict-menu");
+  expectSolveFromHereOffered(app, kSpiderVerdictRoot, "spider-verdict-menu");
   EXPECT_EQ(app.finish(), 0);
 }
 

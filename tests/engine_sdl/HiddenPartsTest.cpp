@@ -17,7 +17,7 @@ using test_pictures::Placed;
 // Overlapping cards: turned, scaled, mirrored, tinted, half-transparent (which hide nothing),
 // cut by the screen's edge, a pile of the same card at nearly one place, and an upright one at
 // the picture's own size.
-const std::vector<Placed> kPlaced = {
+const std::vector<Placed> kOverlappingCards = {
     {-200, 380, 15, 1.0f, 1.0f, {1, 1, 1, 1}},   {-120, 340, -30, 0.8f, 0.8f, {1, 1, 1, 1}},
     {-60, 300, 45, 1.2f, 1.2f, {1, 1, 1, 1}},    {0, 0, 90, 1.0f, 1.0f, {1, 0.5f, 0.5f, 1}},
     {40, 30, 170, 1.1f, 0.9f, {1, 1, 1, 0.5f}},  {60, 60, -75, 1.0f, 1.0f, {1, 1, 1, 1}},
@@ -53,7 +53,7 @@ class HiddenPartsTest : public GlFrameTest {
       text.setFontSize(48.0f);
       text.setColor({1, 1, 0.6f, 1});
     }
-    test_pictures::placeCards(canvas, kPlaced);
+    test_pictures::placeCards(canvas, kOverlappingCards);
     // A card shortened by a fill bar shows only part of its picture, so hides only that part.
     eng::SceneObject& bar = canvas.createChild("Bar");
     bar.setSprite("card");

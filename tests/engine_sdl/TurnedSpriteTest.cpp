@@ -15,7 +15,7 @@ using test_pictures::Placed;
 
 // Turned, scaled, mirrored, tinted and half-transparent copies over an opaque background,
 // some overlapping, some reaching over the screen's edge.
-const std::vector<Placed> kPlaced = {
+const std::vector<Placed> kTurnedCards = {
     {-240, 420, 15, 1.0f, 1.0f, {1, 1, 1, 1}},      {0, 420, -30, 0.8f, 0.8f, {1, 1, 1, 1}},
     {240, 420, 45, 1.2f, 1.2f, {1, 1, 1, 1}},       {-240, 0, 90, 1.0f, 1.0f, {1, 0.5f, 0.5f, 1}},
     {0, 0, 170, 1.1f, 0.9f, {1, 1, 1, 0.5f}},       {60, 60, -75, 1.0f, 1.0f, {1, 1, 1, 1}},
@@ -50,7 +50,7 @@ class TurnedSpriteTest : public ::testing::Test {
     eng::SceneObject& table = canvas.createChild("Table");
     table.setSprite("table");
     table.setSize({720, 1280});
-    test_pictures::placeCards(canvas, kPlaced);
+    test_pictures::placeCards(canvas, kTurnedCards);
     // Upright draws use copies at the drawn size from their second steady frame on.
     for (int i = 0; i < 3; ++i) app.step(1.0f / 60.0f);
     auto grabbed = app.grabFrame();

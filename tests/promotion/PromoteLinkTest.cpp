@@ -7,21 +7,21 @@ namespace {
 
 constexpr char kDownload[] = "Canvas/PromotePopup/Window/Panel/Download";
 
-struct LinkCase {
+struct PromoteLinkCase {
   const char* name;
   const char* link;
   bool opened;
   const char* logged;  // a fragment of the log line of a refusal
 };
 
-void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PromoteLinkCase& c, std::ostream* out) { *out << c.name; }
 
-class PromoteLinkTest : public PromotionScene, public ::testing::WithParamInterface<LinkCase> {};
+class PromoteLinkTest : public PromotionScene, public ::testing::WithParamInterface<PromoteLinkCase> {};
 
 // The store address of a promoted game comes from the web service: only web and store pages
 // reach the device.
 TEST_P(PromoteLinkTest, TheDownloadButtonOpensOnlyWebAndStoreAddresses) {
-  const LinkCase& c = GetParam();
+  const PromoteLinkCase& c = GetParam();
   Promote({{"Alpha", true, c.link}});
   OpenMenu();
   Tap("Canvas/Promotion/Button");
@@ -36,19 +36,19 @@ TEST_P(PromoteLinkTest, TheDownloadButtonOpensOnlyWebAndStoreAddresses) {
 INSTANTIATE_TEST_SUITE_P(
     Links, PromoteLinkTest,
     ::testing::Values(
-        LinkCase{"Https", "https://store.test/apps/details?id=com.maker.alpha", true, ""},
-        LinkCase{"Http", "http://games.test/alpha", true, ""},
-        LinkCase{"StorePage", "market://details?id=com.maker.alpha_2", true, ""},
-        LinkCase{"Script", "javascript:alert(document.cookie)", false, "refused to open \"javascript:"},
-        LinkCase{"LocalFile", "file:///data/data/com.cardolia.games/shared_prefs", false, "refused to open \"file:"},
-        LinkCase{"Intent", "intent://scan/#Intent;scheme=zxing;package=com.evil;end", false, "refused"},
-        LinkCase{"StoreSearch", "market://search?q=pub:Anyone", false, "refused"},
-        LinkCase{"StoreTrailer", "market://details?id=com.maker.alpha&url=file:///x", false, "refused"},
-        LinkCase{"StoreBareName", "market://details?id=alpha", false, "refused"},
-        LinkCase{"SchemeCase", "HTTPS://store.test/alpha", false, "refused"},
-        LinkCase{"Space", "https://store.test/al pha", false, "refused"},
-        LinkCase{"ControlCharacter", "https://store.test/\nalpha", false, "refused to open \"https://store.test/?alpha"},
-        LinkCase{"Empty", "", false, "no address to open"}),
+        PromoteLinkCase{"Https", "https://store.test/apps/details?id=com.maker.alpha", true, ""},
+        PromoteLinkCase{"Http", "http://games.test/alpha", true, ""},
+        PromoteLinkCase{"StorePage", "market://details?id=com.maker.alpha_2", true, ""},
+        PromoteLinkCase{"Script", "javascript:alert(document.cookie)", false, "refused to open \"javascript:"},
+        PromoteLinkCase{"LocalFile", "file:///data/data/com.cardolia.games/shared_prefs", false, "refused to open \"file:"},
+        PromoteLinkCase{"Intent", "intent://scan/#Intent;scheme=zxing;package=com.evil;end", false, "refused"},
+        PromoteLinkCase{"StoreSearch", "market://search?q=pub:Anyone", false, "refused"},
+        PromoteLinkCase{"StoreTrailer", "market://details?id=com.maker.alpha&url=file:///x", false, "refused"},
+        PromoteLinkCase{"StoreBareName", "market://details?id=alpha", false, "refused"},
+        PromoteLinkCase{"SchemeCase", "HTTPS://store.test/alpha", false, "refused"},
+        PromoteLinkCase{"Space", "https://store.test/al pha", false, "refused"},
+        PromoteLinkCase{"ControlCharacter", "https://store.test/\nalpha", false, "refused to open \"https://store.test/?alpha"},
+        PromoteLinkCase{"Empty", "", false, "no address to open"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -16,7 +16,7 @@
 namespace VOK {
 namespace {
 
-bool InstallTestIdentifier() {
+bool InstallStatsIdentifier() {
   eng::ScopedLogCapture quiet;
   CORE::AppSettings::Install(CORE::AppSettings::Parse(R"({"ApplicationIdentifier":"org.test.stats"})", "test"));
   return true;
@@ -28,7 +28,7 @@ constexpr RuleSet S1 = RuleSet::SpiderOneSuit;
 
 class StatisticsStoreTest : public ::testing::Test {
  public:
-  bool installed = InstallTestIdentifier();
+  bool installed = InstallStatsIdentifier();
   std::shared_ptr<eng::MemoryPreferenceStore> prefs = eng::Platform::useMemoryPrefs();
   std::unique_ptr<CORE::IOManager> io = std::make_unique<CORE::IOManager>();
   std::unique_ptr<StatisticsStore> store = std::make_unique<StatisticsStore>(*io);

@@ -16,14 +16,14 @@ namespace {
 using CORE::Card;
 using CORE::Rank;
 using P = SOLPileName;
-using Cards = std::vector<Card>;
+using CardList = std::vector<Card>;
 
 // The move rules written out plainly on the sequence tests, to check the board's fast checks.
 class ReferenceRules {
  public:
   explicit ReferenceRules(const SOLDeck& deck) : _deck(deck) {}
 
-  Cards CanMove(P from, P to) const {
+  CardList CanMove(P from, P to) const {
     if (IsTableau(from)) return FromTableau(from, to);
     if (IsFoundation(from)) return FromFoundation(to, _deck.Pile(from));
     if (from == P::Stock) return FromStock(to);
@@ -33,57 +33,57 @@ class ReferenceRules {
  private:
   static int AscendingPosition(Rank r) { return 12 - SOLLogic::DecreasingPosition(r); }
 
-  Cards FromTableau(P from, P to) const {
-    const Cards open = _deck.getOpenCards(from);
+  CardList FromTableau(P from, P to) const {
+    const CardList open = _deck.getOpenCards(from);
     if (from == to || open.empty()) return {};
     if (IsFoundation(to)) {
-      const Cards& f = _deck.Pile(to);
+      const CardList& f = _deck.Pile(to);
       const Card& c = open.back();
       const bool fits = f.empty() ? c.RankIndex() == Rank::_Ace
                                   : f.back().SuitIndex() == c.SuitIndex() && f.back().RankIndex() != Rank::_King &&
                                         AscendingPosition(f.back().RankIndex()) + 1 == AscendingPosition(c.RankIndex());
-      return fits ? Cards{c} : Cards{};
+      return fits ? CardList{c} : CardList{};
     }
     if (!IsTableau(to)) return {};
-    if (_deck.Pile(to).empty()) return open[0].RankIndex() == Rank::_King ? open : Cards{};
-    const Cards target = _deck.getOpenCards(to);
+    if (_deck.Pile(to).empty()) return open[0].RankIndex() == Rank::_King ? open : CardList{};
+    const CardList target = _deck.getOpenCards(to);
     for (std::size_t i = 0; i < open.size(); ++i) {
       SOLCollection run(target);
-      if (SOLLogic::Instance().CanMakeSequenceRedAndBlack(run, open[i])) return Cards(open.begin() + i, open.end());
+      if (SOLLogic::Instance().CanMakeSequenceRedAndBlack(run, open[i])) return CardList(open.begin() + i, open.end());
     }
     return {};
   }
 
-  Cards OntoTableau(P to, const Card& c) const {
-    if (_deck.Pile(to).empty()) return c.RankIndex() == Rank::_King ? Cards{c} : Cards{};
+  CardList OntoTableau(P to, const Card& c) const {
+    if (_deck.Pile(to).empty()) return c.RankIndex() == Rank::_King ? CardList{c} : CardList{};
     SOLCollection run(_deck.getOpenCards(to));
-    return SOLLogic::Instance().CanMakeSequenceRedAndBlack(run, c) ? Cards{c} : Cards{};
+    return SOLLogic::Instance().CanMakeSequenceRedAndBlack(run, c) ? CardList{c} : CardList{};
   }
 
-  Cards FromFoundation(P to, const Cards& foundation) const {
+  CardList FromFoundation(P to, const CardList& foundation) const {
     if (!IsTableau(to) || foundation.empty()) return {};
     return OntoTableau(to, foundation.back());
   }
 
-  Cards FromStock(P to) const {
+  CardList FromStock(P to) const {
     if (to != P::Talon) return {};
-    const Cards& stock = _deck.CardsInStock();
-    if (stock.empty()) return Cards(_deck.CardsInTalon().rbegin(), _deck.CardsInTalon().rend());
+    const CardList& stock = _deck.CardsInStock();
+    if (stock.empty()) return CardList(_deck.CardsInTalon().rbegin(), _deck.CardsInTalon().rend());
     const std::size_t n = _deck.DrawType() == SOLDrawType::Draw1 ? 1 : std::min<std::size_t>(3, stock.size());
-    return Cards(stock.rbegin(), stock.rbegin() + static_cast<std::ptrdiff_t>(n));
+    return CardList(stock.rbegin(), stock.rbegin() + static_cast<std::ptrdiff_t>(n));
   }
 
-  Cards FromTalon(P to) const {
-    const Cards& talon = _deck.CardsInTalon();
+  CardList FromTalon(P to) const {
+    const CardList& talon = _deck.CardsInTalon();
     if (talon.empty()) return {};
     const Card& c = talon.back();
     if (IsFoundation(to)) {
-      const Cards& f = _deck.Pile(to);
+      const CardList& f = _deck.Pile(to);
       const bool fits = f.empty() ? c.RankIndex() == Rank::_Ace
                                   : SOLLogic::Instance().CanMakeSequenceSameSuit(SOLCollection(f), c);
-      return fits ? Cards{c} : Cards{};
+      return fits ? CardList{c} : CardList{};
     }
-    return IsTableau(to) ? OntoTableau(to, c) : Cards{};
+    return IsTableau(to) ? OntoTableau(to, c) : CardList{};
   }
 
   const SOLDeck& _deck;
@@ -93,7 +93,7 @@ void ExpectBoardInvariants(const SOLDeck& deck) {
   std::uint64_t seen = 0;
   for (int p = 0; p < kPileCount; ++p) {
     const P pile = static_cast<P>(p);
-    const Cards& cards = deck.Pile(pile);
+    const CardList& cards = deck.Pile(pile);
     for (std::size_t i = 0; i < cards.size(); ++i) {
       ASSERT_EQ(seen & cards[i].Mask(), 0u) << "card twice: " << cards[i].Index();
       seen |= cards[i].Mask();
@@ -129,7 +129,7 @@ TEST(SOLDeckReferenceTest, FastChecksAgreeWithTheSequenceRulesThroughRandomPlay)
       for (int from = 0; from < kPileCount; ++from)
         for (int to = 0; to < kPileCount; ++to) {
           const P f = static_cast<P>(from), t = static_cast<P>(to);
-          const Cards expected = reference.CanMove(f, t);
+          const CardList expected = reference.CanMove(f, t);
           ASSERT_EQ(deck.CanMove(f, t), expected) << "seed " << seed << " step " << step << " " << from << "->" << to;
           ASSERT_EQ(deck.CanMoveCount(f, t), static_cast<int>(expected.size()));
           const int action = SOLUtils::GetActionIndex(f, t);

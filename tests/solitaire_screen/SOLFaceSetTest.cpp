@@ -52,10 +52,10 @@ class SOLFaceSetTest : public SOLFeatureTest {
   }
 };
 
-const std::pair<int, int> kScreens[] = {{720, 1280}, {1280, 720}};
+const std::pair<int, int> kFaceScreens[] = {{720, 1280}, {1280, 720}};
 
 TEST_F(SOLFaceSetTest, EachSetSwapsTheFacesOnShowAndNothingElse) {
-  for (const auto& [width, height] : kScreens) {
+  for (const auto& [width, height] : kFaceScreens) {
     OpenGame(width, height);
     const std::map<int, Shown> before = Cards();
     const Board board = Snapshot();
@@ -97,7 +97,7 @@ TEST_F(SOLFaceSetTest, CardsTurnedAfterTheSwitchShowTheChosenSet) {
 // Where a card lies covered, the strip it shows is at least the large index's band (columns,
 // fanned downwards) or its left strip (the talon, fanned sideways), in both orientations.
 TEST_F(SOLFaceSetTest, CoveredCardsShowTheWholeLargeIndex) {
-  for (const auto& [width, height] : kScreens) {
+  for (const auto& [width, height] : kFaceScreens) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     OpenGame(width, height);
     Choose({false, true});

@@ -14,7 +14,7 @@
 namespace VOK::SOLITAIRE::test {
 namespace {
 
-constexpr float kFrame = 0.02f;  // 0.08 s and 6 s are whole numbers of frames
+constexpr float kEffectFrame = 0.02f;  // 0.08 s and 6 s are whole numbers of frames
 constexpr double kLength = SOLWinEffect::kCardCount * SOLWinEffect::kCardGap + SOLWinEffect::timeEachObject;
 
 float DistanceToSegment(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b) {
@@ -60,7 +60,7 @@ class SOLWinEffectTest : public SOLScreenTest {
     Tap(*Top(SOLColumnStay::Four));
     ASSERT_TRUE(Manager().IsWin());
   }
-  void Advance(double seconds) { driver->advance(seconds, kFrame); }
+  void Advance(double seconds) { driver->advance(seconds, kEffectFrame); }
   SOLWinEffect& Effect() const { return *Engine().findComponent<SOLWinEffect>(); }
   const std::vector<eng::SceneObject*>& Clones() const { return Effect().GetClones(); }
   int Visible() const {

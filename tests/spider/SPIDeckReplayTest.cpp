@@ -11,7 +11,7 @@ using P = SPIPileName;
 using TEST::Load;
 using TEST::SPIDealBuilder;
 
-P T(int number) { return static_cast<P>(number - 1); }
+P Col(int number) { return static_cast<P>(number - 1); }
 P F(int number) { return static_cast<P>(static_cast<int>(P::Foundation1) + number - 1); }
 
 // A one-suit deal built so that it is won by a known plan: Tableau1..8 collect K..8 from the
@@ -54,9 +54,9 @@ KnownWin BuildKnownWin() {
 
   KnownWin win{b.Deal(), {}, {}};
   win.AddTimes(5, P::Stock, P::Stock);
-  win.Add(T(10), T(9));
-  win.Add(T(9), T(1), true);  // marked one-card, but the target is not empty
-  win.Add(T(1), F(8), true);  // marked one-card, but a finished run moves whole
+  win.Add(Col(10), Col(9));
+  win.Add(Col(9), Col(1), true);  // marked one-card, but the target is not empty
+  win.Add(Col(1), F(8), true);  // marked one-card, but a finished run moves whole
   // Each finished tableau's face-down cards (7 down to 3 or 4) feed the next K..8 run.
   const struct {
     int source, target, own;
@@ -68,10 +68,10 @@ KnownWin BuildKnownWin() {
   };
   int foundation = 7;
   for (const auto& c : chains) {
-    if (c.target == 7) win.Add(T(8), T(1));  // Tableau8's K..8 into the empty Tableau1
-    win.AddTimes(c.own, T(c.source), T(c.target));
-    for (const int extra : c.extras) win.Add(T(extra), T(c.target));
-    win.Add(T(c.target), F(foundation--));
+    if (c.target == 7) win.Add(Col(8), Col(1));  // Tableau8's K..8 into the empty Tableau1
+    win.AddTimes(c.own, Col(c.source), Col(c.target));
+    for (const int extra : c.extras) win.Add(Col(extra), Col(c.target));
+    win.Add(Col(c.target), F(foundation--));
   }
   return win;
 }
@@ -88,14 +88,14 @@ TEST(SPIDeckReplayTest, AKnownSolutionReplaysToAWonBoard) {
   ASSERT_EQ(deck.KnownActionsStepCount(), static_cast<int>(win.actions.size()));
   for (int step = 0; step < deck.KnownActionsStepCount(); ++step) {
     const SPIAction expected = SPIUtils::GetAction(win.actions[step]);
-    P from = T(1), to = T(1);
+    P from = Col(1), to = Col(1);
     ASSERT_TRUE(deck.DoAction(step, from, to)) << "step " << step;
     EXPECT_EQ(std::make_pair(from, to), expected) << "step " << step;
   }
   EXPECT_TRUE(deck.IsWon());
-  for (int t = 1; t <= 10; ++t) EXPECT_TRUE(deck.Pile(T(t)).empty());
+  for (int t = 1; t <= 10; ++t) EXPECT_TRUE(deck.Pile(Col(t)).empty());
 
-  P from = T(1), to = T(1);
+  P from = Col(1), to = Col(1);
   EXPECT_FALSE(deck.DoAction(deck.KnownActionsStepCount(), from, to));
   EXPECT_EQ(std::make_pair(from, to), std::make_pair(P::Stock, P::Stock));
   EXPECT_FALSE(deck.DoAction(-1, from, to));
@@ -108,7 +108,7 @@ TEST(SPIDeckReplayTest, ARefusedStepChangesNothingAndReportsStockStock) {
   std::swap(actions[0], actions[5]);
   SPIDeck deck = Load(win.deal, Join(actions));
   const SPIDeck before = deck;
-  P from = T(1), to = T(1);
+  P from = Col(1), to = Col(1);
   EXPECT_FALSE(deck.DoAction(0, from, to));
   EXPECT_EQ(std::make_pair(from, to), std::make_pair(P::Stock, P::Stock));
   for (int p = 0; p < kSPIPileCount; ++p) {
@@ -123,8 +123,8 @@ TEST(SPIDeckReplayTest, AOneCardStepIntoAnEmptyTableauMovesOnlyTheTopCard) {
   SPIDealBuilder builder;
   builder.Rows(0).Tableau(0, {"7S"}).Tableau(9, {"2S", "3S", "4S", "5S", "6S"});
   const std::string deal = builder.Deal();
-  std::vector<int> actions(5, SPIUtils::GetActionIndex(T(10), T(1)));
-  actions.push_back(SPIUtils::GetActionIndex(T(1), T(10)));
+  std::vector<int> actions(5, SPIUtils::GetActionIndex(Col(10), Col(1)));
+  actions.push_back(SPIUtils::GetActionIndex(Col(1), Col(10)));
   const struct {
     const char* steps;
     const char* moved;

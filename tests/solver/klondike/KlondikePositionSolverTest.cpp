@@ -26,12 +26,12 @@ using VOK::SOLITAIRE::SOLDeck;
 using VOK::SOLITAIRE::SOLDrawType;
 using VOK::SOLITAIRE::SOLUtils;
 
-SOLDrawType drawType(int draw) { return draw == 1 ? SOLDrawType::Draw1 : SOLDrawType::Draw3; }
+SOLDrawType drawTypeOf(int draw) { return draw == 1 ? SOLDrawType::Draw1 : SOLDrawType::Draw3; }
 
 SOLDeck freshDeck(const std::string& deal, const std::string& actions, int draw) {
   VOK::SOLITAIRE::SOLController::Instance().Initialize();
   SOLDeck deck;
-  EXPECT_TRUE(deck.ResetFromClearString(deal, actions, drawType(draw)));
+  EXPECT_TRUE(deck.ResetFromClearString(deal, actions, drawTypeOf(draw)));
   return deck;
 }
 

@@ -17,8 +17,8 @@ using VOK::SPIDER::SPIDeck;
 using VOK::SPIDER::SPIPileName;
 using VOK::SPIDER::SPIType;
 
-constexpr std::uint8_t C(int rank) { return SpiderPosition::card(rank, 0); }
-constexpr int K = 12;
+constexpr std::uint8_t OneSuit(int rank) { return SpiderPosition::card(rank, 0); }
+constexpr int kKing = 12;
 
 std::uint8_t tableau(int from, int to) { return static_cast<std::uint8_t>(spiderTableauAction(from, to)); }
 
@@ -27,8 +27,8 @@ std::uint8_t tableau(int from, int to) { return static_cast<std::uint8_t>(spider
 SpiderBoard lastRunInTwoPieces() {
   SpiderPosition p;
   for (int g = 0; g < 7; ++g) p.foundationFull[g] = true;
-  for (int r = K; r >= 6; --r) p.faceUp[0].push_back(C(r));
-  for (int r = 5; r >= 0; --r) p.faceUp[1].push_back(C(r));
+  for (int r = kKing; r >= 6; --r) p.faceUp[0].push_back(OneSuit(r));
+  for (int r = 5; r >= 0; --r) p.faceUp[1].push_back(OneSuit(r));
   return SpiderBoard(p);
 }
 

@@ -26,7 +26,7 @@ TEST_P(SpiderSolverDealTest, SolutionReplaysToAWinOnTheRulesBoard) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SpiderSolverDealTest, ::testing::Values(11u, 12u, 13u, 14u));
 
-VOK::SPIDER::SPIType typeOf(int suits) {
+VOK::SPIDER::SPIType suitedType(int suits) {
   return suits == 4 ? VOK::SPIDER::SPIType::SPIFourSuit : VOK::SPIDER::SPIType::SPITwoSuit;
 }
 
@@ -49,7 +49,7 @@ TEST_P(SpiderSuitedSolverTest, SolutionReplaysToAWinOnTheRulesBoardOfItsSuitCoun
   EXPECT_FALSE(report.tooLong);
   EXPECT_LE(report.solution->actions.size(), static_cast<std::size_t>(kSpiderMaxSteps));
   EXPECT_EQ(checkSpiderRecord(recordText(testDeal(number)), recordText(report.solution->actions),
-                              recordText(report.solution->oneCardSteps), typeOf(suits)),
+                              recordText(report.solution->oneCardSteps), suitedType(suits)),
             std::nullopt);
 }
 
