@@ -25,6 +25,10 @@ PLAY::Winnable Judge(const SPIDeck& after, std::uint64_t positions) {
   if (!position) return PLAY::Winnable::Unknown;
   dealgen::SpiderLimits limits;
   limits.positions = positions;
+  // The proof runs on the game thread while the player waits for the hint: a tenth of the
+  // worker's bound keeps a four-suit hint to a few frames. A proof cut short is Unknown, and
+  // the heuristic's hint stands.
+  limits.proofPositions = kHintProofPositions;
   switch (dealgen::solveSpiderPosition(*position, limits).verdict) {
     case dealgen::SpiderVerdict::Solved: return PLAY::Winnable::Yes;
     case dealgen::SpiderVerdict::Lost: return PLAY::Winnable::Lost;

@@ -24,5 +24,7 @@ std::optional<SPILineMove> FirstShownMove(const PLAY::Verdict& verdict);
 // within `positions` generated positions, and a position with rows left, where no loss can be
 // proven, ends the check at once (Unknown).
 PLAY::Winnable JudgeHintChoice(const SPIDeck& board, int column, std::uint64_t positions);
+// Distinct positions each of those proofs may visit.
+inline constexpr std::size_t kHintProofPositions = 4'000;
 
 }  // namespace VOK::SPIDER
