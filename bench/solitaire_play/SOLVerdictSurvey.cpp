@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ThreadClock.h"
 #include "engine/platform/LocalFileSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ScopedLogCapture.h"
@@ -25,13 +26,6 @@ using namespace VOK;
 using namespace VOK::SOLITAIRE;
 
 namespace {
-
-// CPU time of the calling thread: the figure stays meaningful on a loaded machine.
-double ThreadMilliseconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 }  // namespace
 

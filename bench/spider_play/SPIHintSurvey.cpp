@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "bench/ThreadClock.h"
 #include "SPIBenchScreen.h"
 #include "spider/SPIUtils.h"
 #include "spider_play/SPIAutoPlay.h"
@@ -24,12 +25,6 @@ using namespace VOK;
 using namespace VOK::SPIDER;
 
 namespace {
-
-double ThreadMilliseconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 double Quantile(std::vector<double> values, double q) {
   if (values.empty()) return 0.0;

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ThreadClock.h"
 #include "engine/platform/LocalFileSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ScopedLogCapture.h"
@@ -35,13 +36,6 @@ using namespace VOK;
 using namespace VOK::SPIDER;
 
 namespace {
-
-// CPU time of the calling thread: the figure stays meaningful on a loaded machine.
-double ThreadMilliseconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 // The deal's positions as the player of the "player" mode reaches them, each judged as the
 // screen judges it; the figures go to ms, unknown and lost.
