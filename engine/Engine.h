@@ -58,7 +58,8 @@ class Engine {
   // Idle frames. Real seconds from the end of the last frame until the engine has something to
   // do that no input brings: 0 while anything moves or polls (the last frame's picture changed, a
   // tween moves something visible, a routine waits a frame or a condition, a scene is pending,
-  // HTTP transfers run), else the time to the nearest routine wait in game or real time or the
+  // HTTP transfers run, the scene changed after the last draw, a component waits for its
+  // start()), else the time to the nearest routine wait in game or real time or the
   // nearest tween start or end (see TweenManager::secondsToNextWake), or kNoWake.
   static constexpr double kNoWake = RoutineScheduler::kNoWake;
   double idleSeconds() const;
@@ -187,6 +188,7 @@ class Engine {
   std::uint64_t signature_ = 0;
   std::uint64_t drawnRevision_ = 0;
   ViewKey drawnView_;
+  bool componentAwaitsStart() const;
   bool hasSignature_ = false;
   bool frameChanged_ = true;
   bool redrawRequested_ = false;
