@@ -20,8 +20,18 @@ void grow(SDL_Rect& region, const SDL_Rect& box) {
 
 }  // namespace
 
+KeptFrame::KeptFrame(SDL_Renderer* renderer) : renderer_(renderer) { SDL_AddEventWatch(&KeptFrame::watch, this); }
+
 KeptFrame::~KeptFrame() {
+  SDL_DelEventWatch(&KeptFrame::watch, this);
   if (texture_) SDL_DestroyTexture(texture_);
+}
+
+int SDLCALL KeptFrame::watch(void* self, SDL_Event* event) {
+  if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
+    static_cast<KeptFrame*>(self)->lost_ = true;
+  }
+  return 0;
 }
 
 bool KeptFrame::overlaps(const SDL_Rect& a, const SDL_Rect& b) {
@@ -40,6 +50,7 @@ std::optional<SDL_Rect> KeptFrame::changed(const std::vector<Draw>& draws, int w
 }
 
 void KeptFrame::remember(std::vector<Draw> draws, int width, int height, bool held) {
+  lost_ = false;
   draws_ = std::move(draws);
   width_ = width;
   height_ = height;

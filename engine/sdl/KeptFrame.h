@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -19,7 +20,7 @@ class KeptFrame {
     SDL_Rect box{0, 0, 0, 0};
   };
 
-  explicit KeptFrame(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit KeptFrame(SDL_Renderer* renderer);
   ~KeptFrame();
   KeptFrame(const KeptFrame&) = delete;
   KeptFrame& operator=(const KeptFrame&) = delete;
@@ -31,7 +32,7 @@ class KeptFrame {
   void remember(std::vector<Draw> draws, int width, int height, bool held);
   // The texture no longer holds the last frame (pictures or fonts changed).
   void forget() { held_ = false; draws_.clear(); }
-  bool held() const { return held_; }
+  bool held() const { return held_ && !lost_; }
   // Makes the texture the render target (made or remade at the window's size); false when it
   // cannot be had.
   bool target(int width, int height);
@@ -41,6 +42,9 @@ class KeptFrame {
   static bool overlaps(const SDL_Rect& a, const SDL_Rect& b);
 
  private:
+  // Render targets lose their pixels when SDL says so (a device reset on some platforms).
+  static int SDLCALL watch(void* self, SDL_Event* event);
+
   SDL_Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0;
@@ -49,6 +53,7 @@ class KeptFrame {
   int width_ = 0;
   int height_ = 0;
   bool held_ = false;
+  std::atomic<bool> lost_{false};
 };
 
 }  // namespace eng::sdl

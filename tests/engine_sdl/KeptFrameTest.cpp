@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,8 +61,8 @@ class KeptFrameTest : public GlFrameTest {
   }
 
 
-  // The frames grabbed after each change in turn (each change is followed by a frame), and how
-  // many pixels each went through the kept copy; one app at a time.
+  // After each change in turn: how many pixels the frame that followed drew through the kept
+  // copy, and the frame grabbed then; one app at a time.
   struct Run {
     std::vector<eng::Image> frames;
     std::vector<long> kept;
@@ -71,8 +73,8 @@ class KeptFrameTest : public GlFrameTest {
     for (const auto& change : changes) {
       change(b);
       b.app->step(1.0f / 60.0f);
-      r.frames.push_back(b.app->grabFrame().value_or(eng::Image{}));
       r.kept.push_back(b.app->renderer().keptPixelsLastFrame());
+      r.frames.push_back(b.app->grabFrame().value_or(eng::Image{}));
     }
     return r;
   }
@@ -81,33 +83,41 @@ class KeptFrameTest : public GlFrameTest {
 // The changes are made in turn on a board that keeps its frames and on one that draws every frame
 // whole; the frame after each must match, and the small ones must have gone through the kept copy.
 TEST_P(KeptFrameTest, AFrameRedrawnInPartIsTheWholeFrame) {
+  enum Path { kPart, kWholeCopy, kAny };  // redrawn in part, drawn whole into the copy, either way
   struct Case {
     const char* what;
     std::function<void(Board&)> change;
-    bool inPart;
+    Path path;
   };
   std::vector<std::uint8_t> other = test_pictures::cardPicture(160, 224, false);
   for (std::size_t i = 0; i < other.size(); i += 4) other[i] = 250;
   auto clock = [](const char* text) { return [text](Board& b) { b.clock->text()->setValue(text); }; };
   const std::vector<Case> cases = {
-      {"nothing (a repaint)", [](Board&) {}, true},
-      {"the clock's next second", clock("00:01"), true},
-      {"and the next", clock("00:02"), true},
-      {"a longer clock text", clock("10:00:01"), true},
-      {"a shorter clock text", clock("1"), true},
-      {"the card over the clock moved a little", [](Board& b) { b.card->setLocalPosition({185, 515}); }, true},
-      {"the card over the clock turned", [](Board& b) { b.card->setLocalRotation({0, 0, 75}); }, true},
-      {"a card moved away from the clock", [](Board& b) { b.card->setLocalPosition({-150, 0}); }, true},
-      {"an upright card moved by a pixel", [](Board& b) { b.upright->setLocalPosition({-201, 301}); }, true},
-      {"the card hidden", [](Board& b) { b.card->setActive(false); }, false},
-      {"the clock without the card", clock("00:03"), false},
-      {"and the next", clock("00:04"), true},
+      {"nothing (a repaint)", [](Board&) {}, kPart},
+      {"the clock's next second", clock("00:01"), kPart},
+      {"and the next", clock("00:02"), kPart},
+      {"a longer clock text", clock("10:00:01"), kPart},
+      {"a shorter clock text", clock("1"), kPart},
+      {"the card over the clock moved a little", [](Board& b) { b.card->setLocalPosition({185, 515}); }, kPart},
+      {"the card over the clock turned", [](Board& b) { b.card->setLocalRotation({0, 0, 75}); }, kPart},
+      {"a card moved away from the clock", [](Board& b) { b.card->setLocalPosition({-150, 0}); }, kPart},
+      {"an upright card moved by a pixel", [](Board& b) { b.upright->setLocalPosition({-201, 301}); }, kPart},
+      {"the card hidden", [](Board& b) { b.card->setActive(false); }, kAny},
+      {"the clock without the card", clock("00:03"), kPart},
+      {"and the next", clock("00:04"), kPart},
+      {"render targets lost",
+       [](Board&) {
+         SDL_Event lost{};
+         lost.type = SDL_RENDER_TARGETS_RESET;
+         SDL_PushEvent(&lost);
+       },
+       kWholeCopy},
       {"a picture replaced under its name",
-       [&other](Board& b) { b.app->renderer().addSpriteRgba("card", 160, 224, other.data()); }, false},
-      {"a new clear colour", [](Board& b) { b.app->renderer().setClearColor(0.3f, 0.1f, 0.1f); }, false},
-      {"a new window size", [](Board& b) { b.app->resizeWindow(640, 1136); }, false},
-      {"the clock in the new size", clock("00:05"), false},
-      {"and the next", clock("00:06"), true},
+       [&other](Board& b) { b.app->renderer().addSpriteRgba("card", 160, 224, other.data()); }, kAny},
+      {"a new clear colour", [](Board& b) { b.app->renderer().setClearColor(0.3f, 0.1f, 0.1f); }, kAny},
+      {"a new window size", [](Board& b) { b.app->resizeWindow(640, 1136); }, kAny},
+      {"the clock in the new size", clock("00:05"), kAny},
+      {"and the next", clock("00:06"), kPart},
   };
   std::vector<std::function<void(Board&)>> changes;
   for (const auto& c : cases) changes.push_back(c.change);
@@ -119,10 +129,12 @@ TEST_P(KeptFrameTest, AFrameRedrawnInPartIsTheWholeFrame) {
     ASSERT_TRUE(a.valid() && e.valid()) << c.what;
     ASSERT_EQ(a.width, e.width) << c.what;
     ASSERT_EQ(a.height, e.height) << c.what;
-    if (c.inPart) {
+    const long screen = static_cast<long>(a.width) * a.height;
+    if (c.path == kPart) {
       EXPECT_GE(kept.kept[i], 0) << c.what << ": drawn whole";
-      EXPECT_LT(kept.kept[i], static_cast<long>(a.width) * a.height / 3) << c.what;
+      EXPECT_LT(kept.kept[i], screen / 3) << c.what;
     }
+    if (c.path == kWholeCopy) EXPECT_EQ(kept.kept[i], screen) << c.what;
     EXPECT_EQ(whole.kept[i], -1) << c.what;
     const Difference d = compare(a, e, 2);
     EXPECT_EQ(d.far, 0u) << c.what << ": " << d.differing << " pixels differ, at worst by " << d.worst;
