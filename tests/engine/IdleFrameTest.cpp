@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -266,6 +268,34 @@ TEST(IdleFrame, AComponentAddedBetweenFramesStartsInTheNextOne) {
   engine.frame(1.0f / 60.0f);
   EXPECT_EQ(started, 1);
   EXPECT_EQ(engine.idleSeconds(), Engine::kNoWake);
+}
+
+// An HTTP client that asks to be polled again after a given time.
+struct PolledLater : eng::HttpClient {
+  explicit PolledLater(double* next) : next_(next) {}
+  RequestId get(eng::HttpRequest, Callback) override { return 1; }
+  void cancel(RequestId) override {}
+  void poll() override {}
+  bool reachable() const override { return false; }
+  bool busy() const override { return *next_ < kNoPoll; }
+  double secondsToNextPoll() const override { return *next_; }
+  double* next_;
+};
+
+TEST(IdleFrame, TheLoopWakesForTheHttpClientsNextPoll) {
+  double next = eng::HttpClient::kNoPoll;
+  eng::EnginePorts ports;
+  ports.http = std::make_unique<PolledLater>(&next);
+  Engine engine(std::move(ports));
+  engine.setSkipUnchangedFrames(true);
+  engine.routines().start(waitReal(0.5));
+  engine.frame(1.0f / 60.0f);
+  engine.frame(1.0f / 60.0f);
+  for (const double poll : {eng::HttpClient::kNoPoll, 0.05, 0.0, 2.0}) {
+    next = poll;
+    const double routine = 0.5 - 2.0 / 60.0;
+    EXPECT_NEAR(engine.idleSeconds(), std::min(poll, routine), 1e-4) << "next poll in " << poll << " s";
+  }
 }
 
 TEST(IdleFrame, TimeSleptOnPurposeIsNotClampedAsAHitch) {
