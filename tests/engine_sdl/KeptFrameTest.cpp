@@ -134,7 +134,9 @@ TEST_P(KeptFrameTest, AFrameRedrawnInPartIsTheWholeFrame) {
       EXPECT_GE(kept.kept[i], 0) << c.what << ": drawn whole";
       EXPECT_LT(kept.kept[i], screen / 3) << c.what;
     }
-    if (c.path == kWholeCopy) EXPECT_EQ(kept.kept[i], screen) << c.what;
+    if (c.path == kWholeCopy) {
+      EXPECT_EQ(kept.kept[i], screen) << c.what;
+    }
     EXPECT_EQ(whole.kept[i], -1) << c.what;
     const Difference d = compare(a, e, 2);
     EXPECT_EQ(d.far, 0u) << c.what << ": " << d.differing << " pixels differ, at worst by " << d.worst;
