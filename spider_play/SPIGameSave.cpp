@@ -81,7 +81,7 @@ std::optional<SPIGameSave> SPIGameSave::FromJson(const std::string& text, std::s
     }
     save.flipCard[i] = flips[i].get<bool>();
   }
-  if (!json["step"].is_number_integer() || !json["time"].is_number_unsigned() && !json["time"].is_number_integer() ||
+  if (!json["step"].is_number_integer() || (!json["time"].is_number_unsigned() && !json["time"].is_number_integer()) ||
       !json["score"].is_number_integer() || (json["time"].is_number_integer() && json["time"].get<std::int64_t>() < 0)) {
     error = "step, time or score is not a whole number";
     return std::nullopt;
