@@ -33,6 +33,11 @@ class KlondikeRules {
 
   // Legal, not obviously useless moves of `s`; returns their number.
   int generate(const KlondikeState& s, MoveList& out) const;
+  // The foundation-to-tableau moves among them, in the same order; returns their number.
+  int foundationMoves(const KlondikeState& s, MoveList& out) const;
+  // Whether generate yields a tableau or talon move onto one of the columns in bit mask
+  // `columns` (none of them empty), found without listing the moves.
+  bool laysCardOn(const KlondikeState& s, unsigned columns) const;
   void apply(KlondikeState& s, const KlondikeMove& m) const;
   // Sends every card home that no other card can still need (repeatedly); returns the steps.
   // When `record` is given, the moves made are appended to it.
@@ -79,6 +84,8 @@ class KlondikeRules {
   std::uint64_t coverable(const KlondikeState& s, bool mayEmpty) const;
   static int addCardTargets(const ColumnTargets& targets, SolverCard c, KlondikeMove base, MoveList& out, int n);
   int addPartialRunMoves(const KlondikeState& s, MoveList& out, int n) const;
+  int addFoundationMoves(const KlondikeState& s, const ColumnTargets& targets, MoveList& out, int n) const;
+  std::uint64_t shownTalonCards(const KlondikeState& s) const;
 
   KlondikeDeal deal_;
   bool partialRuns_ = false;
