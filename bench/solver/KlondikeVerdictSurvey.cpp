@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
   int solved = 0, lost = 0, unknown = 0, bothDecided = 0, disagree = 0, shortest = 0;
   double seconds = 0, fullSeconds = 0;  // fullSeconds: on the deals that spent the whole budget
   std::int64_t expansions = 0, fullExpansions = 0;
+  int full = 0;
   std::vector<int> steps;
   std::vector<double> cpu;
   for (const Row& r : rows) {
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     expansions += r.expansions;
     cpu.push_back(r.seconds);
     if (r.expansions >= limits.expansions) {
+      ++full;
       fullSeconds += r.seconds;
       fullExpansions += r.expansions;
     }
@@ -117,10 +119,10 @@ int main(int argc, char** argv) {
   std::printf("# steps mean %.1f median %d; %.2f solved deals per second per core; %.0f expansions per deal, %.0f per second\n",
               steps.empty() ? 0 : mean / static_cast<double>(steps.size()), steps.empty() ? 0 : steps[steps.size() / 2],
               solved / seconds, static_cast<double>(expansions) / n, static_cast<double>(expansions) / seconds);
-  std::printf("# thread CPU: %.1f s in all, median %.4f s, slowest %.2f s per deal; %.0f expansions per CPU second on the "
-              "deals that spent the whole budget\n",
-              seconds, cpu.empty() ? 0 : cpu[cpu.size() / 2], cpu.empty() ? 0 : cpu.back(),
-              fullSeconds > 0 ? static_cast<double>(fullExpansions) / fullSeconds : 0);
+  std::printf("# thread CPU: %.1f s in all, median %.4f s, slowest %.2f s per deal\n", seconds,
+              cpu.empty() ? 0 : cpu[cpu.size() / 2], cpu.empty() ? 0 : cpu.back());
+  std::printf("# %d deals spent the whole budget: %.3f CPU s each on average, %.0f expansions per CPU second\n", full,
+              full ? fullSeconds / full : 0, fullSeconds > 0 ? static_cast<double>(fullExpansions) / fullSeconds : 0);
   std::printf("# %d lines shown to be the shortest under the rules\n", shortest);
   if (plainBoards > 0) std::printf("# plain search: %d decided by both, %d disagree\n", bothDecided, disagree);
   return disagree == 0 ? 0 : 1;
