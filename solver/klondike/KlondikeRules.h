@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <new>
 
@@ -68,7 +69,7 @@ class KlondikeRules {
   int settle(KlondikeState& s, const KlondikeMove& m, Record&& record) const;
   // Bit per column whose top is next on its foundation and lies on a face-up card: after
   // settle, only the cards a move just brought down.
-  static unsigned homeableOnHosts(const KlondikeState& s);
+  static unsigned homeableOnHosts(const KlondikeState& s, unsigned columns = (1u << kColumns) - 1);
 
  private:
   static bool isSafeHome(const KlondikeState& s, SolverCard c);
@@ -164,11 +165,14 @@ int KlondikeRules::settle(KlondikeState& s, const KlondikeMove& m, Record&& reco
   return steps;
 }
 
-inline unsigned KlondikeRules::homeableOnHosts(const KlondikeState& s) {
-  unsigned columns = 0;
-  for (int c = 0; c < kColumns; ++c)
-    if (s.upLen[c] >= 2 && goesHome(s, s.up[c][s.upLen[c] - 1])) columns |= 1u << c;
-  return columns;
+// Of the columns in bit mask `columns` only.
+inline unsigned KlondikeRules::homeableOnHosts(const KlondikeState& s, unsigned columns) {
+  unsigned homeable = 0;
+  for (; columns; columns &= columns - 1) {
+    const int c = std::countr_zero(columns);
+    if (s.upLen[c] >= 2 && goesHome(s, s.up[c][s.upLen[c] - 1])) homeable |= 1u << c;
+  }
+  return homeable;
 }
 
 }  // namespace dealgen
