@@ -328,8 +328,16 @@ void Engine::draw() {
 
 double Engine::idleSeconds() const {
   if (paused_) return kNoWake;
-  if (hasPendingScene_ || frameChanged_ || ports_.http->busy()) return 0.0;
-  return std::min(tweens_.secondsToNextWake(), routines_.secondsToNextWake());
+  if (hasPendingScene_ || frameChanged_) return 0.0;
+  // Changed since the last draw (a scene loaded at the end of the frame) or not yet started:
+  // the next frame may show something new, so it runs at once.
+  if (SceneRevision::current() != drawnRevision_ || componentAwaitsStart()) return 0.0;
+  return std::min({tweens_.secondsToNextWake(), routines_.secondsToNextWake(), ports_.http->secondsToNextPoll()});
+}
+
+bool Engine::componentAwaitsStart() const {
+  return std::any_of(components_.begin(), components_.end(),
+                     [](const Component* c) { return ComponentLifecycle::awaitsStart(*c); });
 }
 
 void Engine::switchScene() {

@@ -58,8 +58,10 @@ class Engine {
   // Idle frames. Real seconds from the end of the last frame until the engine has something to
   // do that no input brings: 0 while anything moves or polls (the last frame's picture changed, a
   // tween moves something visible, a routine waits a frame or a condition, a scene is pending,
-  // HTTP transfers run), else the time to the nearest routine wait in game or real time or the
-  // nearest tween start or end (see TweenManager::secondsToNextWake), or kNoWake.
+  // the scene changed after the last draw, a component waits for its start()), else the time to
+  // the nearest routine wait in game or real time, the nearest tween start or end (see
+  // TweenManager::secondsToNextWake) or the HTTP client's next poll (see
+  // HttpClient::secondsToNextPoll), or kNoWake.
   static constexpr double kNoWake = RoutineScheduler::kNoWake;
   double idleSeconds() const;
   // Whether the last frame showed something other than the frame before it.
@@ -187,6 +189,7 @@ class Engine {
   std::uint64_t signature_ = 0;
   std::uint64_t drawnRevision_ = 0;
   ViewKey drawnView_;
+  bool componentAwaitsStart() const;
   bool hasSignature_ = false;
   bool frameChanged_ = true;
   bool redrawRequested_ = false;

@@ -45,6 +45,9 @@ AppRun::AppRun(bool sdl) {
     config.vsync = false;
     sdl_ = std::make_unique<eng::sdl::SdlApp>(config);
     if (!sdl_->ok()) return;
+    // Frame figures are of whole frames: a frame redrawn in part from the kept copy (OpenGL)
+    // costs what changed, which idle_cost.py measures in the real loop.
+    sdl_->renderer().setKeepFrames(false);
     sprites_ = std::make_unique<app::SpriteUploader>(sdl_->renderer(), eng::AssetStore::current());
   } else {
     headless_ = std::make_unique<eng::HeadlessDriver>(720, 1280);

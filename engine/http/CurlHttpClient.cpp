@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 
 namespace eng {
@@ -93,6 +94,7 @@ HttpClient::RequestId CurlHttpClient::get(HttpRequest request, Callback done) {
     return id;
   }
   transfers_[id] = std::move(transfer);
+  lastActivity_ = now();
   return id;
 }
 
@@ -110,8 +112,34 @@ void CurlHttpClient::poll() {
     int running = 0;
     curl_multi_perform(multiOf(multi_), &running);
     collectFinished();
+    notice();
   }
   deliverFinished();
+}
+
+void CurlHttpClient::notice() {
+  std::size_t received = 0;
+  for (const auto& [id, transfer] : transfers_) received += transfer->body.size();
+  if (received != received_) lastActivity_ = now();
+  received_ = received;
+}
+
+double CurlHttpClient::now() const {
+  if (options_.now) return options_.now();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double CurlHttpClient::secondsToNextPoll() const {
+  if (!finished_.empty()) return 0.0;
+  if (transfers_.empty()) return kNoPoll;
+  const double quiet = now() - lastActivity_;
+  if (quiet < options_.eagerSeconds) return 0.0;
+  double wait = options_.slowPollSeconds;
+  long curlMs = -1;
+  if (multi_ && curl_multi_timeout(multiOf(multi_), &curlMs) == CURLM_OK && curlMs >= 0) {
+    wait = std::min(wait, curlMs / 1000.0);
+  }
+  return wait;
 }
 
 void CurlHttpClient::collectFinished() {
@@ -142,6 +170,7 @@ void CurlHttpClient::finish(Transfer& transfer, int curlCode) {
   curl_easy_cleanup(transfer.easy);
   finished_[id] = Finished{std::move(response), std::move(transfer.done)};
   transfers_.erase(id);
+  lastActivity_ = now();
 }
 
 void CurlHttpClient::deliverFinished() {

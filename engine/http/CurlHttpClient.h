@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,12 @@ class CurlHttpClient : public HttpClient {
     double connectTimeoutSeconds = 5.0;
     int maxRedirects = 3;
     std::string userAgent = "Cardolia";
+    // After a request starts or data last arrived, poll() is wanted every frame for this long;
+    // past it, every slowPollSeconds (or sooner when curl's own timers are due).
+    double eagerSeconds = 0.5;
+    double slowPollSeconds = 0.05;
+    // Real seconds on a steady clock; the system's when empty.
+    std::function<double()> now;
   };
 
   CurlHttpClient();
@@ -35,6 +42,7 @@ class CurlHttpClient : public HttpClient {
   // A network interface other than loopback is up, or the last finished transfer got an answer.
   bool reachable() const override;
   bool busy() const override { return pendingCount() > 0; }
+  double secondsToNextPoll() const override;
 
   std::size_t pendingCount() const { return transfers_.size() + finished_.size(); }
 
@@ -48,6 +56,9 @@ class CurlHttpClient : public HttpClient {
   void collectFinished();
   void finish(Transfer& transfer, int curlCode);
   void deliverFinished();
+  double now() const;
+  // Notes data that arrived since the last poll.
+  void notice();
 
   Options options_;
   void* multi_ = nullptr;
@@ -55,6 +66,8 @@ class CurlHttpClient : public HttpClient {
   std::map<RequestId, std::unique_ptr<Transfer>> transfers_;
   std::map<RequestId, Finished> finished_;
   bool lastAnswered_ = false;
+  double lastActivity_ = 0.0;     // when a request started or data last arrived
+  std::size_t received_ = 0;      // body bytes of the transfers in flight, at the last poll
   NetworkReachability interfaces_;
 };
 

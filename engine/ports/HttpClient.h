@@ -35,8 +35,13 @@ class HttpClient {
   virtual void cancel(RequestId id) = 0;
   virtual void poll() = 0;
   virtual bool reachable() const = 0;
-  // Requests are in flight or answers wait for poll(): the frame loop keeps polling.
+  // Requests are in flight or answers wait for poll().
   virtual bool busy() const { return false; }
+  // Real seconds until poll() is next worth calling: 0 while answers wait or may come at any
+  // moment, longer while transfers only wait on a slow network, kNoPoll when none run. The idle
+  // frame loop sleeps at most this long.
+  static constexpr double kNoPoll = 1e30;
+  virtual double secondsToNextPoll() const { return busy() ? 0.0 : kNoPoll; }
 };
 
 }  // namespace eng

@@ -62,4 +62,6 @@ void ComponentLifecycle::applicationFocus(Component& c, bool focused) {
 
 bool ComponentLifecycle::started(const Component& c) { return c.started_; }
 
+bool ComponentLifecycle::awaitsStart(const Component& c) { return c.live_ && !c.destroyed_ && !c.started_; }
+
 }  // namespace eng

@@ -15,6 +15,8 @@ class ComponentLifecycle {
   static void applicationPause(Component& component, bool paused);
   static void applicationFocus(Component& component, bool focused);
   static bool started(const Component& component);
+  // Live but its start() has not run yet: it runs in the next frame.
+  static bool awaitsStart(const Component& component);
 };
 
 }  // namespace eng

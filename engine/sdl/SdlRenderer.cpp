@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/platform/Log.h"
+#include "engine/scene/FrameSignature.h"
 #include "engine/sdl/SoftwareQuad.h"
 
 namespace eng::sdl {
@@ -67,6 +68,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string spriteFolder, Fonts
     sprites_.setMagnification(kMagnification);
     culling_ = DepthCulling::make(renderer_);
     sprites_.findCores(culling_ != nullptr);
+    if (culling_) kept_ = std::make_unique<KeptFrame>(renderer_);
   }
 }
 
@@ -83,12 +85,12 @@ bool SdlRenderer::addSpriteRgba(const std::string& name, int width, int height, 
     image.height = height;
     image.pixels.assign(rgba, rgba + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   }
-  picturesChanged_ = true;
+  markPicturesChanged();
   return sprites_.addPicture(name, image);
 }
 
 bool SdlRenderer::addSpritePng(const std::string& name, const Bytes& png) {
-  picturesChanged_ = true;
+  markPicturesChanged();
   return sprites_.addPng(name, png);
 }
 
@@ -109,7 +111,7 @@ bool SdlRenderer::addSpriteFile(const std::string& name, const std::string& path
 void SdlRenderer::addFont(const std::string& name, const Bytes& ttf) {
   if (name != fontNames_.name && name != fontNames_.boldName) return;
   fontBytes_[name] = ttf;
-  picturesChanged_ = true;
+  markPicturesChanged();
   for (auto& [key, f] : fonts_) TTF_CloseFont(f);
   fonts_.clear();
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
@@ -465,23 +467,111 @@ SDL_Texture* SdlRenderer::textTexture(const DrawCommand& command, int pixels, in
   return t;
 }
 
-void SdlRenderer::drawText(const DrawCommand& command) {
-  clearIfPending();
+SDL_Texture* SdlRenderer::textPlacement(const DrawCommand& command, Rect& local) {
   const Affine2& m = command.transform;
   const float worldPerLocal = std::sqrt(m.c * m.c + m.d * m.d);
   const float pixelsPerLocal = worldPerLocal * view_.pixelsPerWorldUnit();
-  if (pixelsPerLocal <= 0.0f) return;
+  if (pixelsPerLocal <= 0.0f) return nullptr;
   const int pixels = std::clamp(static_cast<int>(std::lround(command.fontSize * pixelsPerLocal)), 4, 512);
   int w = 0, h = 0;
   SDL_Texture* t = textTexture(command, pixels, w, h);
-  if (!t) return;
+  if (!t) return nullptr;
   // The rendered text's extent in local units, placed in the object's rectangle.
   const float lw = w / pixelsPerLocal, lh = h / pixelsPerLocal;
   float x0 = -lw * 0.5f;
   if (command.align == TextAlign::Left) x0 = -command.size.x * 0.5f;
   if (command.align == TextAlign::Right) x0 = command.size.x * 0.5f - lw;
-  const float y0 = -lh * 0.5f;
-  quad(t, 0, m, Rect{x0, y0, lw, lh}, Rect{0.0f, 0.0f, 1.0f, 1.0f}, command.tint);
+  local = Rect{x0, -lh * 0.5f, lw, lh};
+  return t;
+}
+
+void SdlRenderer::drawText(const DrawCommand& command) {
+  clearIfPending();
+  Rect local;
+  if (SDL_Texture* t = textPlacement(command, local)) {
+    quad(t, 0, command.transform, local, Rect{0.0f, 0.0f, 1.0f, 1.0f}, command.tint);
+  }
+}
+
+SDL_Rect SdlRenderer::touchedPixels(const DrawCommand& command) {
+  Vec2 low, high;
+  if (command.kind == DrawCommand::Kind::Sprite) {
+    if (offScreen(command)) return SDL_Rect{0, 0, 0, 0};
+    screenBox(command, low, high);
+  } else {
+    Rect local;
+    if (!textPlacement(command, local)) return SDL_Rect{0, 0, 0, 0};
+    const Vec2 corners[4] = {{local.x, local.y}, {local.x + local.width, local.y},
+                             {local.x, local.y + local.height}, {local.x + local.width, local.y + local.height}};
+    low = Vec2{1e30f, 1e30f};
+    high = Vec2{-1e30f, -1e30f};
+    for (const Vec2& corner : corners) {
+      const Vec2 p = view_.worldToScreen(command.transform.apply(corner));
+      low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+      high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+  }
+  // Snapping to whole pixels moves a draw by less than a pixel; filtering stays inside its quad.
+  constexpr float kMargin = 2.0f;
+  const int x0 = std::max(0, static_cast<int>(std::floor(low.x - kMargin)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(low.y - kMargin)));
+  const int x1 = std::min(view_.screenWidth(), static_cast<int>(std::ceil(high.x + kMargin)));
+  const int y1 = std::min(view_.screenHeight(), static_cast<int>(std::ceil(high.y + kMargin)));
+  if (x1 <= x0 || y1 <= y0) return SDL_Rect{0, 0, 0, 0};
+  return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+std::vector<KeptFrame::Draw> SdlRenderer::keptDraws() {
+  std::vector<KeptFrame::Draw> draws(frame_.size());
+  for (std::size_t i = 0; i < frame_.size(); ++i) {
+    const DrawCommand& command = frame_[i];
+    FrameSignature signature;
+    signature.begin(view_);
+    signature.add(command);
+    draws[i].box = touchedPixels(command);
+    // A texture decoded again at another size changes every draw of it, moved or not.
+    const SpriteTextures::Sprite* sprite =
+        draws[i].box.w > 0 && command.kind == DrawCommand::Kind::Sprite ? spriteFor(command) : nullptr;
+    draws[i].digest = signature.value() ^ (sprite ? sprite->generation * 0x9E3779B97F4A7C15ull : 0);
+  }
+  return draws;
+}
+
+bool SdlRenderer::drawKept() {
+  const int w = view_.screenWidth(), h = view_.screenHeight();
+  if (!kept_) return false;
+  if (keptStale_ || !keepFrames_ || SDL_GetRenderTarget(renderer_)) kept_->forget();
+  keptStale_ = false;
+  if (!keepFrames_ || SDL_GetRenderTarget(renderer_)) return false;
+  std::vector<KeptFrame::Draw> draws = keptDraws();
+  const auto region = kept_->changed(draws, w, h);
+  // Past a third of the screen the copy saves little over drawing the frame whole, culled.
+  const bool small = region && static_cast<long>(region->w) * region->h * 3 <= static_cast<long>(w) * h;
+  if (!small || !kept_->target(w, h)) {
+    kept_->remember(std::move(draws), w, h, false);
+    return false;
+  }
+  if (kept_->held()) {
+    // Only the region is drawn again: cleared, then every draw that reaches into it, in order.
+    clearPending_ = false;
+    SDL_RenderSetClipRect(renderer_, &*region);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(clear_[0] * 255), static_cast<Uint8>(clear_[1] * 255),
+                           static_cast<Uint8>(clear_[2] * 255), 255);
+    SDL_RenderFillRect(renderer_, &*region);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (std::size_t i = 0; i < frame_.size(); ++i) {
+      if (KeptFrame::overlaps(draws[i].box, *region)) drawNow(frame_[i]);
+    }
+    keptPixels_ = static_cast<long>(region->w) * region->h;
+  } else {
+    for (const DrawCommand& command : frame_) drawNow(command);
+    clearIfPending();
+    keptPixels_ = static_cast<long>(w) * h;
+  }
+  kept_->show();
+  kept_->remember(std::move(draws), w, h, true);
+  return true;
 }
 
 void SdlRenderer::captureNextFrame(CaptureDone done) { captureDone_ = std::move(done); }
@@ -515,7 +605,8 @@ bool SdlRenderer::writePngFile(const Image& image, const std::string& path) {
 
 void SdlRenderer::endFrame() {
   marksLastFrame_ = 0;
-  if (culling_) drawCulled();
+  keptPixels_ = -1;
+  if (culling_ && !drawKept()) drawCulled();
   frame_.clear();
   clearIfPending();
   if (auto done = std::move(captureDone_)) {

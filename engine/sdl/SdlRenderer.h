@@ -12,6 +12,7 @@
 #include "engine/platform/Image.h"
 #include "engine/ports/Renderer.h"
 #include "engine/sdl/DepthCulling.h"
+#include "engine/sdl/KeptFrame.h"
 #include "engine/sdl/ScaledCopies.h"
 #include "engine/sdl/SpriteTextures.h"
 #include "engine/view/View.h"
@@ -57,11 +58,11 @@ class SdlRenderer : public Renderer {
   // Where sprites not given by code are found as PNG bytes, and the sprites that changed there.
   void setSpriteSource(SpriteTextures::Source source) {
     sprites_.setSource(std::move(source));
-    picturesChanged_ = true;
+    markPicturesChanged();
   }
   void forgetSprites(const std::vector<std::string>& names) {
     sprites_.forget(names);
-    picturesChanged_ = true;
+    markPicturesChanged();
   }
   // TTF bytes of a font named in Fonts; the renderer keeps its own copy.
   void addFont(const std::string& name, const Bytes& ttf);
@@ -85,11 +86,17 @@ class SdlRenderer : public Renderer {
   void setNearestForExact(bool on) { nearestForExact_ = on; }
   // How many draws of the last frame were such exact copies.
   int exactCopiesLastFrame() const { return exactCopies_; }
+  // Under OpenGL a frame that differs from the last in a few small draws redraws only their
+  // pixels in a kept copy of the last frame (see KeptFrame), on by default; off, every frame is
+  // drawn whole onto the window (for comparing the two).
+  void setKeepFrames(bool on) { keepFrames_ = on; }
+  // Pixels the last frame drew through the kept copy; -1 when it was drawn onto the window.
+  long keptPixelsLastFrame() const { return keptPixels_; }
   void setClearColor(float r, float g, float b) {
     clear_[0] = r;
     clear_[1] = g;
     clear_[2] = b;
-    picturesChanged_ = true;
+    markPicturesChanged();
   }
 
  private:
@@ -125,6 +132,18 @@ class SdlRenderer : public Renderer {
   // A turned or mirrored sprite drawn by SoftwareQuad; false when that cannot be done here.
   bool drawTurned(const Affine2& transform, Rect local, const SDL_Rect& src, SDL_Color tint);
   void drawText(const DrawCommand& command);
+  // A text's texture and its rectangle in the object's local units; null when it shows nothing.
+  SDL_Texture* textPlacement(const DrawCommand& command, Rect& local);
+  // The frame through the kept copy when only a small region changed; false when it must be drawn
+  // whole onto the window.
+  bool drawKept();
+  std::vector<KeptFrame::Draw> keptDraws();
+  // The pixels a draw may touch, a margin around its quad for rounding, within the screen.
+  SDL_Rect touchedPixels(const DrawCommand& command);
+  void markPicturesChanged() {
+    picturesChanged_ = true;
+    keptStale_ = true;
+  }
   void clearIfPending();
   // An opaque, untinted, upright picture that covers the whole screen (no clear needed under it).
   bool coversScreen(const DrawCommand& command, const SpriteTextures::Sprite* sprite) const;
@@ -143,9 +162,13 @@ class SdlRenderer : public Renderer {
   mutable SpriteTextures sprites_;
   std::unique_ptr<ScaledCopies> copies_;  // with the software renderer only
   std::unique_ptr<DepthCulling> culling_;  // with OpenGL only
+  std::unique_ptr<KeptFrame> kept_;         // with culling only
   std::vector<DrawCommand> frame_;  // the frame's draws, drawn at its end when culling
   std::vector<std::array<Vec2, 8>> outlines_;  // on screen, of the marked draws
   bool skipHidden_ = true;
+  bool keepFrames_ = true;
+  bool keptStale_ = false;
+  long keptPixels_ = -1;
   bool nearestForExact_ = true;
   int exactCopies_ = 0;
   int marksLastFrame_ = 0;

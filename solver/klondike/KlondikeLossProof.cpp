@@ -36,15 +36,20 @@ bool worthBringingDown(const KlondikeRules& rules, const KlondikeState& s, int& 
   return false;
 }
 
-// Whether move `m` of board `s` lays a card on another card. Stuck cards need a card that
-// waits for another: sending cards home, turning one up, a king to an empty column and
-// taking from the stock only take such waits away, so a board not stuck stays so under them.
-bool coversCard(const KlondikeState& s, const KlondikeMove& m) {
+// Whether move `m` of board `s` lays a card on another card or, under draw three, takes a
+// talon card. Stuck cards need a card that waits for another: sending cards home, turning one
+// up and a king to an empty column only take such waits away, so a board not stuck stays so
+// under them. Taking from the talon does too under draw one; under draw three it moves the
+// cursor and regroups the stock, so cards the presses showed may no longer show.
+bool mayStick(const KlondikeState& s, const KlondikeMove& m, int draw) {
   switch (m.kind) {
     case MoveKind::TableauToTableau:
-    case MoveKind::TalonToTableau:
     case MoveKind::FoundationToTableau:
       return s.upLen[m.to] > 0;
+    case MoveKind::TalonToTableau:
+      return s.upLen[m.to] > 0 || draw != 1;
+    case MoveKind::TalonToFoundation:
+      return draw != 1;
     default:
       return false;
   }
@@ -65,13 +70,22 @@ void KlondikeLossProof::expand(const KlondikeRules& rules, const Open& node, std
     if (m.kind == MoveKind::FoundationToTableau && rules.homeFromHosts() && !worthBringingDown(rules, child, work))
       return;
     if (!table_.improve(hash, 0)) return;
+    markPressable(child, rules.deal().draw);
     const int childBlocked = order_.blockedWeight ? blocked.child(child, changed) : 0;
-    children_.push_back({{packed, index, m.pack(), coversCard(s, m)}, workLeft(order_, child, childBlocked)});
+    children_.push_back({{packed, index, m.pack(), mayStick(s, m, rules.deal().draw)}, workLeft(order_, child, childBlocked)});
   };
   forEachChild(rules, s, node.state, false, 0, index, goal, add, [this](std::uint64_t hash) { table_.prefetch(hash); });
   std::stable_sort(children_.begin(), children_.end(),
                    [](const Child& a, const Child& b) { return a.rank > b.rank; });  // the best one last, popped first
   for (const Child& c : children_) open_.push_back(c.open);
+}
+
+// A board reaches every board its stock presses lead to, and its talon plays include theirs:
+// once it is met, those boards need no search of their own (a win from one is a win from it).
+// Only a cursor off the cycle of presses (after a talon play under draw three) has such boards
+// apart from its own: the later cursors of its pass and the cycle.
+void KlondikeLossProof::markPressable(const KlondikeState& s, int draw) {
+  packing::forEachPressedHash(s, draw, [this](std::uint64_t hash) { table_.improve(hash, 0); });
 }
 
 LossProofResult KlondikeLossProof::search(const KlondikeRules& given, const KlondikeState& root, std::int64_t limit,
@@ -90,6 +104,7 @@ LossProofResult KlondikeLossProof::search(const KlondikeRules& given, const Klon
   }
   PackedState packed;
   table_.improve(packState(s, packed, false, rules.deal().draw), 0);
+  markPressable(s, rules.deal().draw);
   open_.push_back({packed, kNoParent, 0, false});
   SearchGoal goal;
   goal.steps = 1 << 30;  // no bound: a proof must cover lines of any length

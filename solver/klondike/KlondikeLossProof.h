@@ -23,7 +23,7 @@ struct LossProofResult {
 // keeps no steps and no bound, only a table of the boards met and the links of the line
 // being followed, so it holds several times more boards than a ranked search in the same
 // memory. Boards that differ only in a cursor pressing can restore count as one. A board whose
-// move covered a card is tested for stuck cards before it is expanded (see coversCard).
+// move covered a card is tested for stuck cards before it is expanded (see mayStick).
 class KlondikeLossProof {
  public:
   KlondikeLossProof() : table_(18) {}
@@ -43,13 +43,14 @@ class KlondikeLossProof {
     PackedState state;
     std::uint32_t parent;  // into links_
     std::uint32_t move;
-    bool covers;  // the move put a card on another: only then can the board have become stuck
+    bool covers;  // the move may have made the board stuck (see mayStick)
   };
   struct Child {
     Open open;
     int rank;
   };
   void expand(const KlondikeRules& rules, const Open& node, std::uint32_t index, SearchGoal& goal);
+  void markPressable(const KlondikeState& s, int draw);
 
   std::vector<Open> open_;
   std::vector<SearchLink> links_;  // expanded boards: the parents of every line

@@ -76,6 +76,23 @@ inline std::uint64_t restHash(std::uint64_t rest, bool withCursor, int draw = 1)
   return splitMix((withCursor ? rest : cursorFree(rest, draw)) ^ 0x5bd1e995ull);
 }
 
+// Calls each(hash) with the hash (as packState without the cursor) of every board that `s`
+// reaches by pressing alone and that hashes apart from it: from a cursor off the cycle, the
+// later cursors of its pass and the cycle (none from a cursor on the cycle).
+template <class Each>
+void forEachPressedHash(const KlondikeState& s, int draw, Each&& each) {
+  const int len = s.deckLen;
+  if (draw == 1 || s.cursor == len || s.cursor % draw == 0) return;
+  std::uint64_t columns = 0;
+  for (int c = 0; c < kColumns; ++c) columns += columnHash(packColumn(s, c), c);
+  const std::uint64_t rest = restBits(s) & ~kCursorBits;
+  for (int cursor = s.cursor + draw;; cursor += draw) {
+    cursor = cursor < len ? cursor : len;
+    each((restHash(rest | static_cast<std::uint64_t>(cursor) << 24, false, draw) + columns) | 1);
+    if (cursor == len) return;
+  }
+}
+
 // The rest's 45 bits go to the spare bits of the four words: 14 above each of the first
 // three words' two columns, the last 3 above column six.
 inline void storeRest(std::uint64_t rest, PackedState& out) {

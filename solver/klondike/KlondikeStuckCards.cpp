@@ -22,10 +22,28 @@ struct Ways {
 
 struct Columns {
   std::uint64_t tableau = 0, faceDown = 0, bottoms = 0;
+  std::uint64_t deck = 0, hidden = 0;  // stock and talon cards; those no press can show
   std::array<std::uint64_t, 52> above;     // for tableau cards: the cards above them
   std::array<std::int8_t, 52> runBottom;   // for face-up cards
   std::array<std::uint64_t, 52> runBelow;  // for face-up cards: their run's cards below them
 };
+
+// The stock and talon cards, and those that presses alone never show: under draw three the
+// presses pass the cursors of the current pass (cursor, cursor + 3, ... and the end), then
+// 0, 3, 6, ... and the end, and cursor k shows deck[k - 1]. Under draw one every card shows.
+void readDeck(const KlondikeState& s, int draw, Columns& out) {
+  std::uint64_t shown = 0;
+  for (int k = 0; k < s.deckLen; ++k) {
+    out.deck |= bit(s.deck[k]);
+    out.above[s.deck[k]] = 0;
+  }
+  if (draw == 1) return;
+  auto show = [&](int k) { shown |= k > 0 ? bit(s.deck[k - 1]) : 0; };
+  for (int k = s.cursor; k < s.deckLen; k += draw) show(k);
+  for (int k = 0; k < s.deckLen; k += draw) show(k);
+  show(s.deckLen);
+  out.hidden = out.deck & ~shown;
+}
 
 void readColumns(const KlondikeState& s, const KlondikeDeal& deal, Columns& out) {
   for (int c = 0; c < kColumns; ++c) {
@@ -50,19 +68,44 @@ void readColumns(const KlondikeState& s, const KlondikeDeal& deal, Columns& out)
     }
     out.tableau |= higher;
   }
+  readDeck(s, deal.draw, out);
+}
+
+// Card `c` onto one of its hosts, after the cards in `first`: a host in the tableau once the
+// cards above it have left, one in the stock or talon once it has left there for the tableau,
+// a foundation card at hand. A king needs only an empty column, taken as always coming.
+void addHosts(const Columns& l, int c, std::uint64_t first, std::array<std::uint64_t, 4>& needs) {
+  const int rank = c >> 2;
+  if (rank == kKing) {
+    needs[1] = first;
+    return;
+  }
+  const int host = 4 * (rank + 1) + ((c & 2) ? 0 : 2);  // a red card lies on black hosts and the other way
+  for (int h = 0; h < 2; ++h) {
+    const std::uint64_t b = bit(host + h);
+    needs[1 + h] = first | (l.tableau & b ? l.above[host + h] : l.deck & b);
+  }
 }
 
 void findWays(const Columns& l, bool partialRuns, Ways& w) {
   w.tableau = l.tableau;
+  const std::uint64_t inPlay = l.tableau | l.deck;
   std::array<std::uint64_t, 52> home;  // to go home: the cards above it and lower cards of its suit, and those above them
   for (int suit = 0; suit < 4; ++suit) {
     std::uint64_t lower = 0;
     for (int r = 0; r <= kKing; ++r) {
       const int c = 4 * r + suit;
-      if (!(l.tableau & bit(c))) continue;
+      if (!(inPlay & bit(c))) continue;
       home[c] = lower | l.above[c];
       lower |= bit(c) | l.above[c];
     }
+  }
+  // A stock or talon card leaves the deck home or onto a host, or, a king, to an empty column.
+  for (std::uint64_t m = l.deck; m; m &= m - 1) {
+    const int c = std::countr_zero(m);
+    w.needs[c] = {home[c], bit(c), bit(c), bit(c)};
+    w.carriers[c] = 0;
+    addHosts(l, c, 0, w.needs[c]);
   }
   for (std::uint64_t m = l.tableau; m; m &= m - 1) {
     const int c = std::countr_zero(m);
@@ -77,14 +120,7 @@ void findWays(const Columns& l, bool partialRuns, Ways& w) {
       else needs[3] = bit(l.runBottom[c]);
     }
     if (!bottom && !partialRuns) continue;
-    const int rank = c >> 2;
-    if (rank == kKing) {  // an empty column may come
-      needs[1] = first;
-      continue;
-    }
-    const int host = 4 * (rank + 1) + ((c & 2) ? 0 : 2);  // a red card lies on black hosts and the other way
-    for (int h = 0; h < 2; ++h)
-      needs[1 + h] = first | (l.tableau & bit(host + h) ? l.above[host + h] : 0);
+    addHosts(l, c, first, needs);
   }
 }
 
@@ -95,11 +131,13 @@ bool hasStuckCards(const KlondikeState& s, const KlondikeDeal& deal, bool partia
   readColumns(s, deal, l);
   Ways w;
   findWays(l, partialRuns, w);
-  std::uint64_t stuck = w.tableau;
+  std::uint64_t stuck = w.tableau | l.deck;
   for (bool changed = true; changed && stuck;) {
     changed = false;
     for (std::uint64_t m = stuck; m; m &= m - 1) {
       const int c = std::countr_zero(m);
+      // A card no press shows comes up only once another stock or talon card has left.
+      if ((l.hidden & bit(c)) && !(l.deck & ~stuck)) continue;
       const std::array<std::uint64_t, 4>& needs = w.needs[c];
       const bool leaves = !(needs[0] & stuck) || !(needs[1] & stuck) || !(needs[2] & stuck) ||
                           !(needs[3] & stuck) || (w.carriers[c] & ~stuck);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/routine/Wait.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneRevision.h"
 
 namespace {
@@ -192,6 +195,107 @@ TEST_F(IdleFrameTest, ASceneToLoadWakesAtOnce) {
   EXPECT_EQ(engine().idleSeconds(), Engine::kNoWake);
   engine().loadScene("next");
   EXPECT_EQ(engine().idleSeconds(), 0.0);
+}
+
+// Loads the next scene when its wait is over, in a frame whose picture does not change.
+eng::Routine loadAfter(Engine* engine, double seconds) {
+  co_await eng::waitSeconds(seconds);
+  engine->loadScene("next");
+}
+
+struct Starts : eng::Component {
+  explicit Starts(int* started) : started_(started) {}
+  void start() override { ++*started_; }
+  int* started_;
+};
+
+SceneObject& showBoard(Engine& e) {
+  SceneObject& board = e.createObject("Board");
+  board.setSize({2, 1});
+  board.setSprite("board");
+  return board;
+}
+
+// A scene loaded at the end of a frame is neither drawn nor started yet: the loop must not sleep
+// on the old picture until some unrelated wake.
+TEST(IdleFrame, ASceneLoadedAtTheEndOfAFrameRunsInTheNextOne) {
+  struct Case {
+    const char* what;
+    std::function<void(Engine&, int*)> build;
+  };
+  const std::vector<Case> cases = {
+      {"pictures only", [](Engine& e, int*) { showBoard(e); }},
+      {"a controller", [](Engine& e, int* started) { showBoard(e).addComponent<Starts>(started); }},
+      {"a controller, no picture", [](Engine& e, int* started) {
+         e.createObject("Logic").addComponent<Starts>(started);
+       }},
+  };
+  for (const auto& c : cases) {
+    eng::HeadlessDriver driver;
+    Engine& engine = driver.engine();
+    engine.setSkipUnchangedFrames(true);
+    int started = 0;
+    engine.scenes().add("next", [&](Engine& e) { c.build(e, &started); });
+    SceneObject& splash = engine.createObject("Splash");
+    splash.setSize({1, 1});
+    splash.setSprite("splash");
+    engine.routines().start(loadAfter(&engine, 0.5));
+    engine.frame(1.0f / 60.0f);
+    engine.frame(1.0f / 60.0f);  // the first picture is over
+    const double sleep = engine.idleSeconds();
+    EXPECT_NEAR(sleep, 0.5 - 2.0 / 60.0, 1e-4) << c.what;
+    engine.frame(static_cast<float>(sleep), static_cast<float>(sleep));  // loads "next" at its end
+    ASSERT_EQ(engine.sceneName(), "next") << c.what;
+    EXPECT_EQ(engine.idleSeconds(), 0.0) << c.what;
+    const std::size_t drawn = driver.renderer().framesDrawn();
+    engine.frame(1.0f / 60.0f);
+    EXPECT_EQ(driver.renderer().framesDrawn(), drawn + 1) << c.what << ": the new scene is shown";
+    EXPECT_EQ(started, c.what == std::string("pictures only") ? 0 : 1) << c.what;
+  }
+}
+
+TEST(IdleFrame, AComponentAddedBetweenFramesStartsInTheNextOne) {
+  eng::HeadlessDriver driver;
+  Engine& engine = driver.engine();
+  engine.setSkipUnchangedFrames(true);
+  SceneObject& logic = engine.createObject("Logic");
+  engine.frame(1.0f / 60.0f);
+  engine.frame(1.0f / 60.0f);
+  EXPECT_EQ(engine.idleSeconds(), Engine::kNoWake);
+  int started = 0;
+  logic.addComponent<Starts>(&started);
+  EXPECT_EQ(engine.idleSeconds(), 0.0);
+  engine.frame(1.0f / 60.0f);
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(engine.idleSeconds(), Engine::kNoWake);
+}
+
+// An HTTP client that asks to be polled again after a given time.
+struct PolledLater : eng::HttpClient {
+  explicit PolledLater(double* next) : next_(next) {}
+  RequestId get(eng::HttpRequest, Callback) override { return 1; }
+  void cancel(RequestId) override {}
+  void poll() override {}
+  bool reachable() const override { return false; }
+  bool busy() const override { return *next_ < kNoPoll; }
+  double secondsToNextPoll() const override { return *next_; }
+  double* next_;
+};
+
+TEST(IdleFrame, TheLoopWakesForTheHttpClientsNextPoll) {
+  double next = eng::HttpClient::kNoPoll;
+  eng::EnginePorts ports;
+  ports.http = std::make_unique<PolledLater>(&next);
+  Engine engine(std::move(ports));
+  engine.setSkipUnchangedFrames(true);
+  engine.routines().start(waitReal(0.5));
+  engine.frame(1.0f / 60.0f);
+  engine.frame(1.0f / 60.0f);
+  for (const double poll : {eng::HttpClient::kNoPoll, 0.05, 0.0, 2.0}) {
+    next = poll;
+    const double routine = 0.5 - 2.0 / 60.0;
+    EXPECT_NEAR(engine.idleSeconds(), std::min(poll, routine), 1e-4) << "next poll in " << poll << " s";
+  }
 }
 
 TEST(IdleFrame, TimeSleptOnPurposeIsNotClampedAsAHitch) {

@@ -38,6 +38,7 @@ class ExactCopyTest : public GlFrameTest {
     app->renderer().addSpriteRgba("card", 50, 40, busy.data());
     app->renderer().addSpriteRgba("glass", 50, 40, seeThrough.data());
     app->renderer().setNearestForExact(nearest);
+    app->renderer().setKeepFrames(false);  // each grabbed frame drawn whole, not copied
     eng::SceneObject& canvas = tableCanvas(*app, busyPicture(64, 64, 255));
     test_pictures::placeCards(canvas, kPlaced, {50, 40});
     eng::SceneObject& glass = canvas.createChild("Glass");

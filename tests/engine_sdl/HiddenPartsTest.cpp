@@ -43,6 +43,7 @@ class HiddenPartsTest : public GlFrameTest {
     }
     eng::SceneObject& canvas = tableCanvas(*app, table);
     app->renderer().setSkipHidden(skip);
+    app->renderer().setKeepFrames(false);  // each grabbed frame drawn whole, not copied
     // A text under a card and one over it.
     for (float y : {-380.0f, 420.0f}) {
       eng::SceneObject& label = canvas.createChild("Label");

@@ -129,6 +129,40 @@ TEST_F(CurlHttpClientTest, AnAnswerMakesTheNetworkReachable) {
   EXPECT_TRUE(client.reachable());
 }
 
+// The idle frame loop polls every frame while an answer may come at once, then only now and
+// then while a transfer waits on a silent network; data arriving makes it eager again.
+TEST_F(CurlHttpClientTest, ATransferWaitingOnTheNetworkIsPolledNowAndThen) {
+  cardolia_test::SilentListener silent;
+  double clock = 100.0;
+  CurlHttpClient::Options options;
+  options.now = [&clock] { return clock; };
+  CurlHttpClient waiting{options};
+  EXPECT_EQ(waiting.secondsToNextPoll(), HttpClient::kNoPoll);
+  const auto id = waiting.get(HttpRequest{silent.base() + "/", 30.0}, [](const HttpResponse&) {});
+  EXPECT_EQ(waiting.secondsToNextPoll(), 0.0) << "just asked";
+  for (int i = 0; i < 4; ++i) waiting.poll();
+  clock += options.eagerSeconds * 0.8;
+  waiting.poll();
+  EXPECT_EQ(waiting.secondsToNextPoll(), 0.0) << "still soon after asking";
+  clock += options.eagerSeconds * 0.4;
+  waiting.poll();
+  const double later = waiting.secondsToNextPoll();
+  EXPECT_GT(later, 0.0) << "long silent";
+  EXPECT_LE(later, options.slowPollSeconds);
+  waiting.cancel(id);
+  EXPECT_EQ(waiting.secondsToNextPoll(), HttpClient::kNoPoll) << "nothing in flight";
+
+  bool done = false, eagerAgain = false;
+  waiting.get(HttpRequest{server.base() + "/trickle", 10.0}, [&](const HttpResponse&) { done = true; });
+  for (int i = 0; i < 300 && !done && !eagerAgain; ++i) {
+    clock += 2.0 * options.eagerSeconds;  // quiet since the last poll, unless a byte came in it
+    waiting.poll();
+    eagerAgain = waiting.secondsToNextPoll() == 0.0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(eagerAgain) << "a byte arrived";
+}
+
 TEST_F(CurlHttpClientTest, DestroyingTheClientDropsRequestsInFlight) {
   cardolia_test::SilentListener silent;
   int calls = 0;

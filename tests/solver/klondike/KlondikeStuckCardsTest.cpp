@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,12 @@ struct StuckCase {
   std::array<int, 4> home;  // cards home per suit
   std::vector<Column> columns;
   bool stuck;
+  std::vector<SolverCard> stock = {};  // in turning order, put there before the cards left over
+  std::optional<bool> stuckUnderDrawOne = std::nullopt;  // where draw one differs
 };
 
-// The board of a case: its columns and foundations, each king left over alone on a column of
-// its own (so that few boards are reachable), every other card in the stock.
+// The board of a case: its columns, foundations and stock, each king left over alone on a
+// column of its own (so that few boards are reachable), every other card in the stock.
 KlondikePosition positionOf(const StuckCase& c, int draw) {
   KlondikePosition p;
   p.draw = draw;
@@ -43,6 +46,10 @@ KlondikePosition positionOf(const StuckCase& c, int draw) {
     p.faceUp[col.index] = col.up;
     for (SolverCard x : col.down) placed[x] = true;
     for (SolverCard x : col.up) placed[x] = true;
+  }
+  for (SolverCard x : c.stock) {
+    p.stock.push_back(x);
+    placed[x] = true;
   }
   int column = 0;
   for (int suit = 0; suit < 4; ++suit) {
@@ -67,13 +74,14 @@ TEST_P(KlondikeStuckCards, FindsTheBoardsNoMoveCanSave) {
     const KlondikePosition position = positionOf(c, draw);
     ASSERT_EQ(checkPosition(position), std::nullopt) << c.name;
     const KlondikeDeal deal = makeKlondikeDeal(position);
-    EXPECT_EQ(hasStuckCards(deal.start, deal, false), c.stuck) << c.name << ", draw " << draw;
-    EXPECT_EQ(hasStuckCards(deal.start, deal, true), c.stuck) << c.name << ", draw " << draw;
+    const bool stuck = draw == 1 ? c.stuckUnderDrawOne.value_or(c.stuck) : c.stuck;
+    EXPECT_EQ(hasStuckCards(deal.start, deal, false), stuck) << c.name << ", draw " << draw;
+    EXPECT_EQ(hasStuckCards(deal.start, deal, true), stuck) << c.name << ", draw " << draw;
     // Cards coming down from the foundations make too many boards to exhaust here, but no
     // line of the plain search may win a board called lost.
     const KlondikeVerdict plain = KlondikePlainSearch(true).solve(position, 300'000);
-    const KlondikeVerdict expected = c.stuck ? KlondikeVerdict::Lost : KlondikeVerdict::Solved;
-    if (c.stuck)
+    const KlondikeVerdict expected = stuck ? KlondikeVerdict::Lost : KlondikeVerdict::Solved;
+    if (stuck)
       EXPECT_NE(plain, KlondikeVerdict::Solved) << c.name << ", draw " << draw;
     else
       EXPECT_EQ(plain, KlondikeVerdict::Solved) << c.name << ", draw " << draw;
@@ -115,6 +123,26 @@ INSTANTIATE_TEST_SUITE_P(
                   {9, 10, 11, 9},
                   {{3, {card(12, kHearts), card(12, kDiamonds), card(10, kSpades)}, {card(11, kSpades), card(10, kHearts)}}},
                   true},
+        // The jack of spades waits for the ten, which under draw three no press shows: the
+        // queen of clubs shows, but her hosts and the jack she needs lie under the jack of
+        // spades, as do the hosts of the queen of spades. Under draw one the ten comes up.
+        StuckCase{"a card waiting for a stock card no press shows",
+                  {9, 10, 11, 11},
+                  {{6,
+                    {card(13, kHearts), card(13, kDiamonds), card(12, kHearts), card(12, kDiamonds), card(11, kClubs)},
+                    {card(11, kSpades)}}},
+                  true,
+                  {card(10, kSpades), card(12, kSpades), card(12, kClubs)},
+                  false},
+        // The same with the king of diamonds free: the queen of clubs goes onto it, and the ten
+        // of spades shows once she has left the stock.
+        StuckCase{"a stock card that shows once another has left",
+                  {9, 10, 11, 11},
+                  {{6,
+                    {card(13, kHearts), card(12, kHearts), card(12, kDiamonds), card(11, kClubs), card(12, kSpades)},
+                    {card(11, kSpades)}}},
+                  false,
+                  {card(10, kSpades), card(12, kClubs)}},
         // A king needs no host: it waits for an empty column.
         StuckCase{"a king over a lower card of its suit",
                   {11, 13, 13, 13},
