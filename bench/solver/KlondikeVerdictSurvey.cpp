@@ -3,15 +3,16 @@
 // Usage: solver_klondike_survey draw seed first count expansions [threads=4] [plainBoards=0]
 //        [wholeRuns=1] [dealList]   (dealList: a file of deal numbers to solve instead)
 // PROOF_SHARE in the environment sets the part of the budget kept for the loss proof.
+// Each deal's thread CPU time is summed in the summary, so the figures hold on a loaded machine.
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
 #include <vector>
 
+#include "bench/ThreadClock.h"
 #include "solver/klondike/KlondikePlainSearch.h"
 #include "solver/klondike/KlondikePositionSolver.h"
 #include "tools/dealgen/DealShuffler.h"
@@ -27,7 +28,7 @@ struct Row {
   int steps = 0;
   bool shortest = false;
   std::int64_t expansions = 0;
-  double seconds = 0;
+  double seconds = 0;  // thread CPU time of the solver on the deal
 };
 
 const char* name(KlondikeVerdict v) {
@@ -66,9 +67,9 @@ int main(int argc, char** argv) {
       Row& r = rows[i];
       const KlondikeDeal deal = makeKlondikeDeal(shuffler.deal(r.deal, 52), draw);
       const KlondikePosition position = positionOf(deal, initialState(deal));
-      auto start = std::chrono::steady_clock::now();
+      const double start = ThreadMilliseconds();
       KlondikeAnswer a = solveKlondikePosition(position, limits);
-      r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      r.seconds = (ThreadMilliseconds() - start) / 1e3;
       r.verdict = a.verdict;
       r.steps = a.steps;
       r.shortest = a.shortestProven;
@@ -81,9 +82,11 @@ int main(int argc, char** argv) {
   for (auto& t : pool) t.join();
 
   int solved = 0, lost = 0, unknown = 0, bothDecided = 0, disagree = 0, shortest = 0;
-  double seconds = 0;
-  std::int64_t expansions = 0;
+  double seconds = 0, fullSeconds = 0;  // fullSeconds: on the deals that spent the whole budget
+  std::int64_t expansions = 0, fullExpansions = 0;
+  int full = 0;
   std::vector<int> steps;
+  std::vector<double> cpu;
   for (const Row& r : rows) {
     std::printf("%llu %s %d %lld%s%s\n", static_cast<unsigned long long>(r.deal), name(r.verdict), r.steps,
                 static_cast<long long>(r.expansions), plainBoards > 0 ? " plain=" : "", plainBoards > 0 ? name(r.plain) : "");
@@ -92,6 +95,12 @@ int main(int argc, char** argv) {
     unknown += r.verdict == KlondikeVerdict::Unknown;
     seconds += r.seconds;
     expansions += r.expansions;
+    cpu.push_back(r.seconds);
+    if (r.expansions >= limits.expansions) {
+      ++full;
+      fullSeconds += r.seconds;
+      fullExpansions += r.expansions;
+    }
     if (r.verdict == KlondikeVerdict::Solved) steps.push_back(r.steps);
     shortest += r.shortest;
     if (r.verdict != KlondikeVerdict::Unknown && r.plain != KlondikeVerdict::Unknown) {
@@ -100,6 +109,7 @@ int main(int argc, char** argv) {
     }
   }
   std::sort(steps.begin(), steps.end());
+  std::sort(cpu.begin(), cpu.end());
   double mean = 0;
   for (int s : steps) mean += s;
   const double n = static_cast<double>(rows.size());
@@ -109,6 +119,10 @@ int main(int argc, char** argv) {
   std::printf("# steps mean %.1f median %d; %.2f solved deals per second per core; %.0f expansions per deal, %.0f per second\n",
               steps.empty() ? 0 : mean / static_cast<double>(steps.size()), steps.empty() ? 0 : steps[steps.size() / 2],
               solved / seconds, static_cast<double>(expansions) / n, static_cast<double>(expansions) / seconds);
+  std::printf("# thread CPU: %.1f s in all, median %.4f s, slowest %.2f s per deal\n", seconds,
+              cpu.empty() ? 0 : cpu[cpu.size() / 2], cpu.empty() ? 0 : cpu.back());
+  std::printf("# %d deals spent the whole budget: %.3f CPU s each on average, %.0f expansions per CPU second\n", full,
+              full ? fullSeconds / full : 0, fullSeconds > 0 ? static_cast<double>(fullExpansions) / fullSeconds : 0);
   std::printf("# %d lines shown to be the shortest under the rules\n", shortest);
   if (plainBoards > 0) std::printf("# plain search: %d decided by both, %d disagree\n", bothDecided, disagree);
   return disagree == 0 ? 0 : 1;

@@ -24,13 +24,10 @@ bool servesBroughtDown(const KlondikeMove& m, unsigned hosts) {
 // or after more come down: bringing a card down for nothing only makes boards the line can
 // reach with it home. Gives up (true) after `work` boards, so a long hunt costs little.
 bool worthBringingDown(const KlondikeRules& rules, const KlondikeState& s, int& work) {
-  const unsigned hosts = KlondikeRules::homeableOnHosts(s);
+  if (rules.laysCardOn(s, KlondikeRules::homeableOnHosts(s))) return true;
   MoveList moves;
-  const int n = rules.generate(s, moves);
-  for (int i = 0; i < n; ++i)
-    if (moves[i].kind != MoveKind::FoundationToTableau && servesBroughtDown(moves[i], hosts)) return true;
+  const int n = rules.foundationMoves(s, moves);
   for (int i = 0; i < n; ++i) {
-    if (moves[i].kind != MoveKind::FoundationToTableau) continue;
     if (--work < 0) return true;
     KlondikeState next = s;
     rules.apply(next, moves[i]);

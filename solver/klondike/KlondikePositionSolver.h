@@ -15,7 +15,7 @@ enum class KlondikeVerdict {
 };
 
 struct KlondikeLimits {
-  std::int64_t expansions = 1'800'000;  // search work; about 1 s of one core
+  std::int64_t expansions = 1'800'000;  // search work; about 2 s of one core on hard deals
   bool wholeRunsOnly = false;           // the deal library's rules; the game also moves part of a run
   int maxSteps = 60000;                 // lines longer than this are not looked for
   double proofShare = -1;  // the part of the expansions kept for proving a loss; below 0: the draw's own

@@ -174,14 +174,64 @@ int KlondikeRules::generate(const KlondikeState& s, MoveList& out) const {
     if (s.down[a] == 0 && (rankOf(bottom) == kKing || !mayEmpty)) continue;
     n = addCardTargets(targets, bottom, {MoveKind::TableauToTableau, u8(a), 0, 0}, out, n);
   }
+  n = addFoundationMoves(s, targets, out, n);
+  if (partialRuns_) n = addPartialRunMoves(s, out, n);
+  return addTalonMoves(s, plays, out, n);
+}
+
+int KlondikeRules::addFoundationMoves(const KlondikeState& s, const ColumnTargets& targets, MoveList& out,
+                                      int n) const {
   for (int suit = 0; suit < 4; ++suit) {
     if (s.found[suit] == 0) continue;
     SolverCard c = u8((s.found[suit] - 1) * 4 + suit);
     if (isSafeHome(s, c)) continue;  // it could carry only home cards: down, it would just cover a card
     n = addCardTargets(targets, c, {MoveKind::FoundationToTableau, u8(suit), 0, 0}, out, n);
   }
-  if (partialRuns_) n = addPartialRunMoves(s, out, n);
-  return addTalonMoves(s, plays, out, n);
+  return n;
+}
+
+int KlondikeRules::foundationMoves(const KlondikeState& s, MoveList& out) const {
+  return addFoundationMoves(s, ColumnTargets(s), out, 0);
+}
+
+// The talon cards addTalonMoves can bring up: under draw one every stock card, under draw
+// three those shown at the cursors the presses pass from the current one.
+std::uint64_t KlondikeRules::shownTalonCards(const KlondikeState& s) const {
+  std::uint64_t cards = 0;
+  if (deal_.draw == 1) {
+    for (int k = 0; k < s.deckLen; ++k) cards |= 1ull << s.deck[k];
+    return cards;
+  }
+  std::uint32_t seen = 0;
+  for (int cursor = s.cursor; !(seen >> cursor & 1u); cursor = pressed(s, cursor)) {
+    seen |= 1u << cursor;
+    if (cursor > 0) cards |= 1ull << s.deck[cursor - 1];
+  }
+  return cards;
+}
+
+// The same conditions generate puts on tableau and talon moves, asked only of the cards that
+// fit on the given columns' tops. Kings fit on no top, so only run bottoms, run cards (with
+// partial runs) and talon cards can qualify.
+bool KlondikeRules::laysCardOn(const KlondikeState& s, unsigned columns) const {
+  std::uint64_t fits = 0;
+  for (; columns; columns &= columns - 1) {
+    const int c = std::countr_zero(columns);
+    fits |= kFitsOn[s.up[c][s.upLen[c] - 1]];
+  }
+  const bool mayEmpty = mayEmptyColumn(s);
+  for (int a = 0; a < kColumns; ++a) {
+    if (s.upLen[a] == 0) continue;
+    if (partialRuns_)
+      for (int i = 1; i < s.upLen[a]; ++i)
+        if (fits >> s.up[a][i] & 1) return true;
+    SolverCard bottom = s.up[a][0];
+    if (s.down[a] == 0 && (rankOf(bottom) == kKing || !mayEmpty)) continue;
+    if (fits >> bottom & 1) return true;
+  }
+  std::uint64_t talon = shownTalonCards(s) & fits;
+  if (lazy_ && talon) talon &= coverable(s, mayEmpty);
+  return talon != 0;
 }
 
 // Part of a run onto another column; only kings go to empty columns, and no king lies on a card.

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <new>
 
@@ -33,6 +34,11 @@ class KlondikeRules {
 
   // Legal, not obviously useless moves of `s`; returns their number.
   int generate(const KlondikeState& s, MoveList& out) const;
+  // The foundation-to-tableau moves among them, in the same order; returns their number.
+  int foundationMoves(const KlondikeState& s, MoveList& out) const;
+  // Whether generate yields a tableau or talon move onto one of the columns in bit mask
+  // `columns` (none of them empty), found without listing the moves.
+  bool laysCardOn(const KlondikeState& s, unsigned columns) const;
   void apply(KlondikeState& s, const KlondikeMove& m) const;
   // Sends every card home that no other card can still need (repeatedly); returns the steps.
   // When `record` is given, the moves made are appended to it.
@@ -63,7 +69,7 @@ class KlondikeRules {
   int settle(KlondikeState& s, const KlondikeMove& m, Record&& record) const;
   // Bit per column whose top is next on its foundation and lies on a face-up card: after
   // settle, only the cards a move just brought down.
-  static unsigned homeableOnHosts(const KlondikeState& s);
+  static unsigned homeableOnHosts(const KlondikeState& s, unsigned columns = (1u << kColumns) - 1);
 
  private:
   static bool isSafeHome(const KlondikeState& s, SolverCard c);
@@ -79,6 +85,8 @@ class KlondikeRules {
   std::uint64_t coverable(const KlondikeState& s, bool mayEmpty) const;
   static int addCardTargets(const ColumnTargets& targets, SolverCard c, KlondikeMove base, MoveList& out, int n);
   int addPartialRunMoves(const KlondikeState& s, MoveList& out, int n) const;
+  int addFoundationMoves(const KlondikeState& s, const ColumnTargets& targets, MoveList& out, int n) const;
+  std::uint64_t shownTalonCards(const KlondikeState& s) const;
 
   KlondikeDeal deal_;
   bool partialRuns_ = false;
@@ -157,11 +165,14 @@ int KlondikeRules::settle(KlondikeState& s, const KlondikeMove& m, Record&& reco
   return steps;
 }
 
-inline unsigned KlondikeRules::homeableOnHosts(const KlondikeState& s) {
-  unsigned columns = 0;
-  for (int c = 0; c < kColumns; ++c)
-    if (s.upLen[c] >= 2 && goesHome(s, s.up[c][s.upLen[c] - 1])) columns |= 1u << c;
-  return columns;
+// Of the columns in bit mask `columns` only.
+inline unsigned KlondikeRules::homeableOnHosts(const KlondikeState& s, unsigned columns) {
+  unsigned homeable = 0;
+  for (; columns; columns &= columns - 1) {
+    const int c = std::countr_zero(columns);
+    if (s.upLen[c] >= 2 && goesHome(s, s.up[c][s.upLen[c] - 1])) homeable |= 1u << c;
+  }
+  return homeable;
 }
 
 }  // namespace dealgen

@@ -95,6 +95,10 @@ void forEachChild(const KlondikeRules& rules, const KlondikeState& s, const Pack
   const int draw = rules.deal().draw;
   PackedColumns columns;
   packedColumns(packed, columns);
+  // With cards home from their hosts, settle also sends home such a card in a column the move
+  // changed, or one a move just brought down on `s` that the move left where it is.
+  const bool fromHosts = rules.homeFromHosts();
+  const unsigned hosts = fromHosts ? KlondikeRules::homeableOnHosts(s) : 0;
   // Raw room for the children: value-initialising kMaxMoves boards would cost more than the search.
   alignas(Child) std::byte room[sizeof(Child) * kMaxMoves];
   Child* children = std::launder(reinterpret_cast<Child*>(room));
@@ -105,7 +109,8 @@ void forEachChild(const KlondikeRules& rules, const KlondikeState& s, const Pack
     rules.apply(c.state, moves[i]);
     unsigned changed = changedColumns(moves[i]);
     c.steps = steps + moves[i].steps();
-    if (rules.homeFromHosts() || mayAutoPlay(c.state, moves[i], changed))
+    if (mayAutoPlay(c.state, moves[i], changed) ||
+        (fromHosts && KlondikeRules::homeableOnHosts(c.state, changed | hosts)))
       c.steps += rules.settle(c.state, moves[i], [&changed](const KlondikeMove& m) {
         if (m.kind == MoveKind::TableauToFoundation) changed |= 1u << m.from;
       });

@@ -161,5 +161,52 @@ TEST(KlondikeRules, OnlyDrawOneSendsTheTalonTopHomeByItself) {
   }
 }
 
+// The shortcuts the loss proof takes instead of listing every move agree with generate on the
+// boards of random play (cards brought back down often, so that foundation cards and lower
+// tops are common): each column asked alone and two at a time, under every set of rules.
+TEST(KlondikeRules, ShortcutsAgreeWithTheListedMoves) {
+  struct Rules {
+    int draw;
+    bool lazy, partialRuns;
+  };
+  const Rules kinds[] = {{1, false, false}, {1, true, false}, {3, false, false}, {1, true, true}, {3, false, true}};
+  std::mt19937 random(5);
+  int lays = 0, asked = 0;
+  for (const Rules& kind : kinds) {
+    for (int dealIndex = 0; dealIndex < 12; ++dealIndex) {
+      KlondikeRules rules(makeKlondikeDeal(DealShuffler(77).deal(dealIndex, 52), kind.draw), kind.partialRuns);
+      rules.setLazyPlays(kind.lazy);
+      KlondikeState s = initialState(rules.deal());
+      for (int step = 0; step < 120; ++step) {
+        MoveList moves, down;
+        const int n = rules.generate(s, moves);
+        unsigned onto = 0;  // columns some tableau or talon move goes to
+        std::vector<KlondikeMove> fromHome;
+        for (int i = 0; i < n; ++i) {
+          if (moves[i].kind == MoveKind::TableauToTableau || moves[i].kind == MoveKind::TalonToTableau)
+            onto |= 1u << moves[i].to;
+          if (moves[i].kind == MoveKind::FoundationToTableau) fromHome.push_back(moves[i]);
+        }
+        const int m = rules.foundationMoves(s, down);
+        ASSERT_EQ(m, static_cast<int>(fromHome.size()));
+        for (int i = 0; i < m; ++i) EXPECT_EQ(down[i].pack(), fromHome[static_cast<std::size_t>(i)].pack());
+        for (int a = 0; a < kColumns; ++a)
+          for (int b = a; b < kColumns; ++b) {
+            if (s.upLen[a] == 0 || s.upLen[b] == 0) continue;
+            const unsigned columns = 1u << a | 1u << b;
+            ASSERT_EQ(rules.laysCardOn(s, columns), (onto & columns) != 0) << "deal " << dealIndex << " step " << step;
+            lays += (onto & columns) != 0;
+            ++asked;
+          }
+        if (n == 0) break;
+        const bool bringDown = !fromHome.empty() && random() % 2;
+        rules.apply(s, bringDown ? fromHome[random() % fromHome.size()] : moves[static_cast<int>(random() % n)]);
+      }
+    }
+  }
+  EXPECT_GT(lays, asked / 10);
+  EXPECT_LT(lays, asked - asked / 10);
+}
+
 }  // namespace
 }  // namespace dealgen
