@@ -10,6 +10,7 @@
 #include "play/ScreenParts.h"
 #include "play/StopRoutines.h"
 #include "shell/AllGameController.h"
+#include "shell/ButtonMark.h"
 #include "shell/DataGameManager.h"
 #include "shell/PopupManager.h"
 #include "spider_play/SPIDataManager.h"
@@ -45,9 +46,6 @@ nlohmann::json DefaultPaths() {
       {"skipEffect", "SkipEffect"},
   };
 }
-
-constexpr eng::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr eng::Color kGrey{0.55f, 0.55f, 0.55f, 1.0f};
 
 }  // namespace
 
@@ -327,7 +325,13 @@ void SPIGamePlayManagerUI::UpdateUndoButton() {
   if (!_undoButton) return;
   const bool on = _model->GetSizeUndo() > 0 && !_autoPlay;
   if (_undoButton->button()) _undoButton->button()->setEnabled(on);
-  _undoButton->setTint(on ? kWhite : kGrey);
+  ButtonMark::SetUsable(_undoButton, on);
+}
+
+void SPIGamePlayManagerUI::_GreyHintForReplay() {
+  if (!_hintButton) return;
+  if (_hintButton->button()) _hintButton->button()->setEnabled(false);
+  ButtonMark::SetUsable(_hintButton, false);
 }
 
 // ---- stock images

@@ -134,6 +134,8 @@ class SPIGamePlayManagerUI : public eng::Component {
   void _FindParts();
   void _BindButtons();
   void _SetText(Object* text, const std::string& value);
+  // A line plays by itself: HINT takes no taps and is drawn grey with its icon and label.
+  void _GreyHintForReplay();
   void _SetBGButton();
   void _InitCardComplete();
   void _FinishSavedWin();

@@ -52,7 +52,7 @@ eng::Routine SPIGamePlayManagerUI::_StartGame(SPIGamePlayManagerUI* self) {
     if (self->_autoPlay) {
       if (self->_LockScreen) self->_LockScreen->setActive(true);
       self->UpdateUndoButton();
-      if (self->_hintButton && self->_hintButton->button()) self->_hintButton->button()->setEnabled(false);
+      self->_GreyHintForReplay();
       co_await eng::waitSeconds(5.0);
       self->UpdateUndoButton();
       if (self->Hooks.AutoPlay) self->Hooks.AutoPlay();
@@ -74,7 +74,7 @@ void SPIGamePlayManagerUI::ReplayFromHere() {
   SPIDataManager::Instance().SetReplaying(true);
   StopTimeCount();
   if (_LockScreen) _LockScreen->setActive(true);
-  if (_hintButton && _hintButton->button()) _hintButton->button()->setEnabled(false);
+  _GreyHintForReplay();
   UpdateScoreCount();
   UpdateUndoButton();
 }

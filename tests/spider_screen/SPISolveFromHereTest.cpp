@@ -1,5 +1,6 @@
 #include <random>
 
+#include "shell/ButtonMark.h"
 #include "solver/spider/SpiderDeckPosition.h"
 #include "solver/spider/SpiderPositionSolver.h"
 #include "spider/SPIUtils.h"
@@ -168,6 +169,7 @@ class SPISolveFromHereTest : public SPIVerdictTest {
     ASSERT_TRUE(UI().IsAutoPlay()) << "the line did not start";
     ASSERT_TRUE(Player().IsRunning());
     EXPECT_EQ(UI().GetText("score"), "N/A");
+    EXPECT_FALSE(ButtonMark::LooksUsable(*UI().GetHintButton())) << "HINT looks usable while the line plays";
     bool tried = false;
     int idle = 0;  // frames since the line ended: the last run flies home before the win shows
     for (int frame = 0; frame < 40000 && !Dialog().IsShown(); ++frame) {
@@ -256,6 +258,7 @@ TEST_F(SPISolveFromHereTest, AGameKilledMidSolveReplaysTheStoredSolutionFromTheS
   Relaunch();
   EXPECT_TRUE(UI().IsAutoPlay()) << "the half-solved board came back to be played by hand";
   EXPECT_TRUE(Player().IsRunning());
+  EXPECT_FALSE(ButtonMark::LooksUsable(*UI().GetHintButton())) << "HINT looks usable while the replay plays";
   SPIDeck stored(SPIType::SPIOneSuit);
   ASSERT_TRUE(Deck().Library().LayOutDeal(SPIType::SPIOneSuit, 3, stored));
   EXPECT_EQ(Deck().Board().KnownActions(), stored.KnownActions()) << "the replay does not play the stored solution";
