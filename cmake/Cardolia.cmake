@@ -28,6 +28,10 @@ function(cardolia_test name)
   target_link_libraries(test_${name} PRIVATE ${ARG_EXTERNAL} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(test_${name} PRIVATE
     CARDOLIA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" CARDOLIA_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
+  # Parameter values stay out of the names: some print as addresses, which would give a test a
+  # new name in every build and lose its time history.
+  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR} PROPERTIES TIMEOUT 1200)
+  # Read after the discovered tests: the longest start first on a run without a time history.
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_SOURCE_DIR}/tests/TestCosts.cmake)
 endfunction()

@@ -11,12 +11,17 @@ namespace VOK::SOLITAIRE {
 
 std::string SOLUtils::ArrayToStringWithComma(std::span<const std::uint8_t> arr, int offset, int size) {
   assert(offset >= 0 && size >= 0 && static_cast<std::size_t>(offset) + static_cast<std::size_t>(size) <= arr.size());
-  std::string text;
-  text.reserve(static_cast<std::size_t>(size) * 3);
+  // Digits written in place: a library load turns some megabytes this way at start-up.
+  std::string text(static_cast<std::size_t>(size) * 4, '\0');
+  char* out = text.data();
   for (int i = 0; i < size; ++i) {
-    if (i > 0) text += ',';
-    text += std::to_string(arr[static_cast<std::size_t>(offset + i)]);
+    if (i > 0) *out++ = ',';
+    const unsigned value = arr[static_cast<std::size_t>(offset + i)];
+    if (value >= 100) *out++ = static_cast<char>('0' + value / 100);
+    if (value >= 10) *out++ = static_cast<char>('0' + value / 10 % 10);
+    *out++ = static_cast<char>('0' + value % 10);
   }
+  text.resize(static_cast<std::size_t>(out - text.data()));
   return text;
 }
 
@@ -43,6 +48,7 @@ std::optional<SOLDealMap> SOLUtils::LoadGame(std::span<const std::uint8_t> data,
 
 std::vector<std::string_view> SOLUtils::SplitComma(std::string_view text, int maxParts) {
   std::vector<std::string_view> parts;
+  parts.reserve(static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(std::count(text.begin(), text.end(), ',') + 1, 0, maxParts)));
   std::size_t pos = 0;
   while (maxParts > 0 && pos < text.size()) {
     pos = text.find_first_not_of(',', pos);

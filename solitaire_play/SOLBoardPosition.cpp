@@ -65,9 +65,11 @@ PLAY::Winnable JudgeWithin(const KlondikePosition& position, std::int64_t expans
   dealgen::KlondikeLimits quick;
   quick.expansions = expansions / 4;
   quick.wholeRunsOnly = true;
+  quick.shortenLine = false;  // the verdict alone is returned
   if (dealgen::solveKlondikePosition(position, quick).verdict == dealgen::KlondikeVerdict::Solved) return PLAY::Winnable::Yes;
   dealgen::KlondikeLimits full;
   full.expansions = expansions - quick.expansions;
+  full.shortenLine = false;
   switch (dealgen::solveKlondikePosition(position, full).verdict) {
     case dealgen::KlondikeVerdict::Solved:
       return PLAY::Winnable::Yes;

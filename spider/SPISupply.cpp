@@ -1,5 +1,7 @@
 #include "spider/SPISupply.h"
 
+#include <charconv>
+
 #include "solitaire/SOLUtils.h"
 
 namespace VOK::SPIDER {
@@ -32,12 +34,14 @@ int SPISupply::CardAt(SPIType type, int position) {
 std::optional<std::string> SPISupply::DealFromPositions(SPIType type, std::string_view positions) {
   if (type == SPIType::SPIOneSuit) return std::string(positions);
   std::string out;
+  out.reserve(positions.size() + kCardCount);
+  char digits[12];
   for (const std::string_view part : SOLITAIRE::SOLUtils::SplitComma(positions, kCardCount)) {
     const std::optional<int> position = SOLITAIRE::SOLUtils::ParseInt(part);
     const int card = position ? CardAt(type, *position) : -1;
     if (card < 0) return std::nullopt;
     if (!out.empty()) out += ',';
-    out += std::to_string(card);
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, card).ptr);
   }
   return out;
 }

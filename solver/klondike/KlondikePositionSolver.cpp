@@ -17,6 +17,7 @@ KlondikeAnswer solveKlondikePosition(const KlondikePosition& position, const Klo
   options.maxSteps = std::clamp(limits.maxSteps, 1, 60000);
   options.cancel = cancel;
   if (limits.proofShare >= 0) options.proofShare = limits.proofShare;
+  options.shortenLines = limits.shortenLine;
   KlondikeSolver solver(options);
   KlondikeSolveResult result = solver.solve(deal);
   answer.expansions = result.expansions;

@@ -19,6 +19,7 @@ struct KlondikeLimits {
   bool wholeRunsOnly = false;           // the deal library's rules; the game also moves part of a run
   int maxSteps = 60000;                 // lines longer than this are not looked for
   double proofShare = -1;  // the part of the expansions kept for proving a loss; below 0: the draw's own
+  bool shortenLine = true;  // false when only the verdict counts: the first line found is kept
 };
 
 struct KlondikeAnswer {

@@ -265,7 +265,8 @@ KlondikeSolveResult KlondikeSolver::solve(const KlondikeDeal& deal) {
   result.exhausted = best.exhausted;
   if (!best.solved) return result;
   result.firstSolutionSteps = best.steps;
-  shortenLine(rules, best, width, result.expansions);
+  if (!options_.shortenLines) best.steps = stepsOf(best.moves);
+  if (options_.shortenLines || best.steps > options_.maxSteps) shortenLine(rules, best, width, result.expansions);
   if (best.steps > options_.maxSteps) return result;  // a proof's win that no shortening brought within the bound
   result.solved = true;
   result.shortestProven = best.shortest;

@@ -41,6 +41,8 @@ struct KlondikeSolverOptions {
   // wider beams then take 3-4 steps off the mean). Then talon plays are moved where that
   // saves presses.
   std::int64_t shorteningExpansions = 40000;
+  // Off when only the verdict is wanted: the first line found stands unless it is too long.
+  bool shortenLines = true;
   std::int64_t beamShorteningExpansions = -1;
   // Last, each board of the line is searched around for a shorter way to a later board of
   // it (KlondikeLineSplicer), `splicePerBoard` expansions each, within what the deal left of

@@ -95,6 +95,31 @@ TEST_P(KlondikeAlongStoredLines, EveryPositionOnTheWayIsSolvedAndItsLineWins) {
   }
 }
 
+// Asked for the verdict alone, the solver keeps its first line: the same verdict, a line that
+// still wins, never shorter than the shortened one.
+TEST_P(KlondikeAlongStoredLines, TheUnshortenedLineGivesTheSameVerdictAndWins) {
+  const auto records = shippedRecords(GetParam().file, 1);
+  ASSERT_EQ(records.size(), 1u);
+  const auto& [deal, actions] = records.front();
+  SOLDeck deck = freshDeck(deal, actions, GetParam().draw);
+  VOK::SOLITAIRE::SOLPileName from, to;
+  for (int step = 0; step < deck.KnownActionsStepCount(); ++step) {
+    if (step % 30 == 0) {
+      SCOPED_TRACE("step " + std::to_string(step));
+      const KlondikePosition position = positionOn(deck);
+      const KlondikeAnswer shortened = solveKlondikePosition(position, budget(200000));
+      KlondikeLimits verdictOnly = budget(200000);
+      verdictOnly.shortenLine = false;
+      const KlondikeAnswer first = solveKlondikePosition(position, verdictOnly);
+      ASSERT_EQ(first.verdict, shortened.verdict);
+      if (first.verdict != KlondikeVerdict::Solved) continue;
+      EXPECT_GE(first.steps, shortened.steps);
+      expectWinningLine(deck, first);
+    }
+    ASSERT_TRUE(deck.DoAction(step, from, to));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Library, KlondikeAlongStoredLines,
                          ::testing::Values(StoredCase{"SOL_D1_000", 1}, StoredCase{"SOL_D3_000", 3}));
 
