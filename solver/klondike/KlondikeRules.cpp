@@ -194,19 +194,18 @@ int KlondikeRules::foundationMoves(const KlondikeState& s, MoveList& out) const 
   return addFoundationMoves(s, ColumnTargets(s), out, 0);
 }
 
-// The talon cards addTalonMoves can bring up: under draw one every stock card, under draw
-// three those shown at the cursors the presses pass from the current one.
-std::uint64_t KlondikeRules::shownTalonCards(const KlondikeState& s) const {
+// Under draw three the presses pass the cursors of the current pass (cursor, cursor + 3, ...
+// and the end), then 0, 3, 6, ... and the end; cursor k shows deck[k - 1].
+std::uint64_t KlondikeRules::shownDeckCards(const KlondikeState& s, int draw) {
   std::uint64_t cards = 0;
-  if (deal_.draw == 1) {
+  if (draw == 1) {
     for (int k = 0; k < s.deckLen; ++k) cards |= 1ull << s.deck[k];
     return cards;
   }
-  std::uint32_t seen = 0;
-  for (int cursor = s.cursor; !(seen >> cursor & 1u); cursor = pressed(s, cursor)) {
-    seen |= 1u << cursor;
-    if (cursor > 0) cards |= 1ull << s.deck[cursor - 1];
-  }
+  auto show = [&](int k) { cards |= k > 0 ? 1ull << s.deck[k - 1] : 0; };
+  for (int k = s.cursor; k < s.deckLen; k += draw) show(k);
+  for (int k = 0; k < s.deckLen; k += draw) show(k);
+  show(s.deckLen);
   return cards;
 }
 
@@ -229,7 +228,7 @@ bool KlondikeRules::laysCardOn(const KlondikeState& s, unsigned columns) const {
     if (s.down[a] == 0 && (rankOf(bottom) == kKing || !mayEmpty)) continue;
     if (fits >> bottom & 1) return true;
   }
-  std::uint64_t talon = shownTalonCards(s) & fits;
+  std::uint64_t talon = shownDeckCards(s, deal_.draw) & fits;
   if (lazy_ && talon) talon &= coverable(s, mayEmpty);
   return talon != 0;
 }

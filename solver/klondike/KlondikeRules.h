@@ -70,6 +70,9 @@ class KlondikeRules {
   // Bit per column whose top is next on its foundation and lies on a face-up card: after
   // settle, only the cards a move just brought down.
   static unsigned homeableOnHosts(const KlondikeState& s, unsigned columns = (1u << kColumns) - 1);
+  // Bit per stock or talon card that presses alone can bring to the talon's top: under draw
+  // one every card, under draw three those of the cursors the presses pass.
+  static std::uint64_t shownDeckCards(const KlondikeState& s, int draw);
 
  private:
   static bool isSafeHome(const KlondikeState& s, SolverCard c);
@@ -86,7 +89,6 @@ class KlondikeRules {
   static int addCardTargets(const ColumnTargets& targets, SolverCard c, KlondikeMove base, MoveList& out, int n);
   int addPartialRunMoves(const KlondikeState& s, MoveList& out, int n) const;
   int addFoundationMoves(const KlondikeState& s, const ColumnTargets& targets, MoveList& out, int n) const;
-  std::uint64_t shownTalonCards(const KlondikeState& s) const;
 
   KlondikeDeal deal_;
   bool partialRuns_ = false;

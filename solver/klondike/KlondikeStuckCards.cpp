@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "solver/klondike/KlondikeRules.h"
+
 namespace dealgen {
 
 namespace {
@@ -28,21 +30,13 @@ struct Columns {
   std::array<std::uint64_t, 52> runBelow;  // for face-up cards: their run's cards below them
 };
 
-// The stock and talon cards, and those that presses alone never show: under draw three the
-// presses pass the cursors of the current pass (cursor, cursor + 3, ... and the end), then
-// 0, 3, 6, ... and the end, and cursor k shows deck[k - 1]. Under draw one every card shows.
+// The stock and talon cards, and those that presses alone never show.
 void readDeck(const KlondikeState& s, int draw, Columns& out) {
-  std::uint64_t shown = 0;
   for (int k = 0; k < s.deckLen; ++k) {
     out.deck |= bit(s.deck[k]);
     out.above[s.deck[k]] = 0;
   }
-  if (draw == 1) return;
-  auto show = [&](int k) { shown |= k > 0 ? bit(s.deck[k - 1]) : 0; };
-  for (int k = s.cursor; k < s.deckLen; k += draw) show(k);
-  for (int k = 0; k < s.deckLen; k += draw) show(k);
-  show(s.deckLen);
-  out.hidden = out.deck & ~shown;
+  if (draw != 1) out.hidden = out.deck & ~KlondikeRules::shownDeckCards(s, draw);
 }
 
 void readColumns(const KlondikeState& s, const KlondikeDeal& deal, Columns& out) {
