@@ -6,7 +6,7 @@
 #include "solver/klondike/KlondikeLossProof.h"
 #include "solver/klondike/KlondikePlainSearch.h"
 #include "solver/klondike/KlondikePosition.h"
-#include "tests/solver/klondike/KlondikeTestCards.h"
+#include "tests/solver/klondike/KlondikeTestBoards.h"
 
 namespace dealgen {
 namespace {
@@ -96,15 +96,7 @@ TEST_P(KlondikeBroughtDown, KeepsTheLinesThatNeedAFoundationCard) {
                                 (homeFromHosts ? "" : ", every card brought down");
       KlondikeLossProof proof;
       proof.setHomeFromHosts(homeFromHosts);
-      std::int64_t expansions = 0;
-      const LossProofResult result = proof.search(rules, deal.start, 50'000, expansions);
-      EXPECT_EQ(result.solved, c.winnable) << where;
-      EXPECT_EQ(result.exhausted, !c.winnable) << where;
-      if (!result.solved) continue;
-      // The line, its home moves and cards brought down included, replays to a won board.
-      KlondikeState s = deal.start;
-      for (const KlondikeMove& m : result.moves) rules.apply(s, m);
-      EXPECT_EQ(foundationCount(s), 52) << where;
+      testing::expectProofVerdict(proof, rules, deal, c.winnable, 50'000, where);
     }
   }
 }

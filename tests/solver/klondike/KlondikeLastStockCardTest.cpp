@@ -7,7 +7,7 @@
 #include "solver/klondike/KlondikeLossProof.h"
 #include "solver/klondike/KlondikePlainSearch.h"
 #include "solver/klondike/KlondikePosition.h"
-#include "tests/solver/klondike/KlondikeTestCards.h"
+#include "tests/solver/klondike/KlondikeTestBoards.h"
 
 namespace dealgen {
 namespace {
@@ -64,14 +64,7 @@ TEST_P(KlondikeLastStockCard, KeepsEveryWin) {
     const std::string where = std::string(c.name) + (lastCardHome ? "" : ", last card left in the stock");
     KlondikeLossProof proof;
     proof.setLastDeckCardHome(lastCardHome);
-    std::int64_t expansions = 0;
-    const LossProofResult result = proof.search(rules, deal.start, 100'000, expansions);
-    EXPECT_EQ(result.solved, c.winnable) << where;
-    EXPECT_EQ(result.exhausted, !c.winnable) << where;
-    if (!result.solved) continue;
-    KlondikeState s = deal.start;
-    for (const KlondikeMove& m : result.moves) rules.apply(s, m);
-    EXPECT_EQ(foundationCount(s), 52) << where;
+    testing::expectProofVerdict(proof, rules, deal, c.winnable, 100'000, where);
   }
 }
 
