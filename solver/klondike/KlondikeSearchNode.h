@@ -99,6 +99,8 @@ void forEachChild(const KlondikeRules& rules, const KlondikeState& s, const Pack
   // changed, or one a move just brought down on `s` that the move left where it is.
   const bool fromHosts = rules.homeFromHosts();
   const unsigned hosts = fromHosts ? KlondikeRules::homeableOnHosts(s) : 0;
+  // In the draw-three loss proof, settle also sends home the last stock card (a move can make
+  // it next on its foundation, make the card below it safe, or bring the cursor to the cycle).
   const bool lastDeckCard = rules.lastDeckCardHome() && draw != 1;
   // Raw room for the children: value-initialising kMaxMoves boards would cost more than the search.
   alignas(Child) std::byte room[sizeof(Child) * kMaxMoves];
