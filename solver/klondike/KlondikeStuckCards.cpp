@@ -69,7 +69,7 @@ bool hasStuckCards(const KlondikeState& s, const KlondikeDeal& deal, bool partia
   readTableau(s, deal, t);
   // Face-down cards move onto hosts only when exposed; with whole runs only a run's bottom does.
   const std::uint64_t movers = deck | t.bottoms | (partialRuns ? t.faceUp : 0);
-  std::uint64_t stuck = t.cards | deck, exposed = t.tops;
+  std::uint64_t stuck = t.cards | deck, exposed = t.tops;  // exposed: no card above it is still there
   for (;;) {
     std::uint64_t lowest = 0;  // per suit, its lowest card still stuck
     for (int suit = 0; suit < 4; ++suit) {
@@ -87,7 +87,6 @@ bool hasStuckCards(const KlondikeState& s, const KlondikeDeal& deal, bool partia
       stuck &= ~t.withAbove[c];
       if (t.under[c] >= 0) exposed |= bit(t.under[c]);
     }
-    exposed &= stuck;
     if (!stuck) return false;
   }
 }
