@@ -20,11 +20,23 @@ bool servesBroughtDown(const KlondikeMove& m, unsigned hosts) {
   return (m.kind == MoveKind::TableauToTableau || m.kind == MoveKind::TalonToTableau) && (hosts >> m.to & 1);
 }
 
+// The columns whose top a card brought down may be: next on its foundation and lying on a
+// face-up card, or a king alone in its column (kings come down onto empty columns).
+unsigned broughtDownTops(const KlondikeState& s) {
+  unsigned tops = KlondikeRules::homeableOnHosts(s);
+  for (int c = 0; c < kColumns; ++c) {
+    if (s.upLen[c] != 1 || s.down[c] != 0) continue;
+    const SolverCard king = s.up[c][0];
+    if (rankOf(king) == 12 && s.found[suitOf(king)] == 12) tops |= 1u << c;
+  }
+  return tops;
+}
+
 // Whether on board `s`, just after cards came down, a card can be laid on one of them, now
 // or after more come down: bringing a card down for nothing only makes boards the line can
 // reach with it home. Gives up (true) after `work` boards, so a long hunt costs little.
 bool worthBringingDown(const KlondikeRules& rules, const KlondikeState& s, int& work) {
-  if (rules.laysCardOn(s, KlondikeRules::homeableOnHosts(s))) return true;
+  if (rules.laysCardOn(s, broughtDownTops(s))) return true;
   MoveList moves;
   const int n = rules.foundationMoves(s, moves);
   for (int i = 0; i < n; ++i) {
@@ -92,12 +104,19 @@ LossProofResult KlondikeLossProof::search(const KlondikeRules& given, const Klon
                                           std::int64_t& expansions) {
   KlondikeRules rules = given;
   rules.setHomeFromHosts(homeFromHosts_);
+  rules.setLastDeckCardHome(lastDeckCardHome_);
   open_.clear();
   links_.clear();
   table_.clear();
   LossProofResult result;
   KlondikeState s = root;
   rules.settle(s, {}, [](const KlondikeMove&) {});  // as expandLine settles it
+  if (isTriviallyWon(s)) {  // the forced home moves alone win: the board has no child to meet
+    result.solved = true;
+    result.moves = expandLine(rules, root, {});
+    result.steps = stepsOf(result.moves);
+    return result;
+  }
   if (hasStuckCards(s, rules.deal(), rules.partialRuns())) {
     result.exhausted = true;
     return result;

@@ -34,6 +34,9 @@ class KlondikeLossProof {
   void setOrder(const SearchWeights& order) { order_ = order; }
   // Whether a card lying on a face-up card goes home as soon as it may (KlondikeRules::settle).
   void setHomeFromHosts(bool on) { homeFromHosts_ = on; }
+  // Whether under draw three the last stock card goes home as soon as it may
+  // (KlondikeRules::lastDeckCardHomes).
+  void setLastDeckCardHome(bool on) { lastDeckCardHome_ = on; }
   // Searches from `root` by `rules` for at most `limit` expansions, counted in `expansions`.
   LossProofResult search(const KlondikeRules& rules, const KlondikeState& root, std::int64_t limit,
                          std::int64_t& expansions);
@@ -59,6 +62,7 @@ class KlondikeLossProof {
   SearchWeights order_{0, 3, 3, 1, 0, 1, 0};
   const std::atomic<bool>* cancel_ = nullptr;
   bool homeFromHosts_ = true;
+  bool lastDeckCardHome_ = true;
 };
 
 }  // namespace dealgen
