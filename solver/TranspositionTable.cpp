@@ -1,30 +1,16 @@
 #include "solver/TranspositionTable.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
+#include "solver/TableMemory.h"
 
 namespace dealgen {
 
-namespace {
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
-}
-
-void TranspositionTable::Release::operator()(Entry* entries) const { std::free(entries); }
+void TranspositionTable::Release::operator()(Entry* entries) const { TableMemory::give(entries, bytes); }
 
 TranspositionTable::Entries TranspositionTable::allocate(std::size_t count) {
   const std::size_t bytes = count * sizeof(Entry);
-  void* room = bytes >= kHugePage ? std::aligned_alloc(kHugePage, bytes) : std::malloc(bytes);
-  if (!room) throw std::bad_alloc();
-#if defined(MADV_HUGEPAGE)
-  if (bytes >= kHugePage) madvise(room, bytes, MADV_HUGEPAGE);
-#endif
-  std::memset(room, 0, bytes);  // round 0: no entry is live
-  return Entries(static_cast<Entry*>(room));
+  return Entries(static_cast<Entry*>(TableMemory::take(bytes)), Release{bytes});  // round 0: no entry is live
 }
 
 TranspositionTable::TranspositionTable(int log2Capacity)

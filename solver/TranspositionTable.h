@@ -28,11 +28,11 @@ class TranspositionTable {
     std::uint16_t round;
   };
   struct Release {
+    std::size_t bytes = 0;
     void operator()(Entry* entries) const;
   };
   using Entries = std::unique_ptr<Entry[], Release>;
-  // Zeroed room for `count` entries; large tables ask for huge pages, since the lookups land
-  // all over them and would otherwise miss the address cache on most probes.
+  // Zeroed room for `count` entries (see TableMemory).
   static Entries allocate(std::size_t count);
 
   bool live(const Entry& e) const { return e.round == round_; }
