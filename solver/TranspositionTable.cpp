@@ -16,10 +16,11 @@ TranspositionTable::Entries TranspositionTable::allocate(std::size_t count) {
 TranspositionTable::TranspositionTable(int log2Capacity)
     : entries_(allocate(std::size_t{1} << log2Capacity)),
       capacity_(std::size_t{1} << log2Capacity),
-      mask_(capacity_ - 1) {}
+      mask_(capacity_ - 1),
+      shift_(64 - log2Capacity) {}
 
 std::size_t TranspositionTable::slot(std::uint64_t key) const {
-  std::size_t i = static_cast<std::size_t>(key >> 17) & mask_;
+  std::size_t i = home(key);
   while (live(entries_[i]) && entries_[i].key != key) i = (i + 1) & mask_;
   return i;
 }
@@ -47,6 +48,7 @@ void TranspositionTable::grow() {
   const std::size_t oldCapacity = capacity_;
   capacity_ *= 2;
   mask_ = capacity_ - 1;
+  --shift_;
   for (std::size_t i = 0; i < oldCapacity; ++i)
     if (live(old[i])) entries_[slot(old[i].key)] = old[i];
 }
