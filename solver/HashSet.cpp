@@ -15,8 +15,7 @@ std::uint64_t* takeSlots(std::size_t count) {
 HashSet::HashSet(int log2Capacity)
     : slots_(takeSlots(std::size_t{1} << log2Capacity)),
       capacity_(std::size_t{1} << log2Capacity),
-      mask_(capacity_ - 1),
-      shift_(64 - log2Capacity) {}
+      mask_(capacity_ - 1) {}
 
 HashSet::~HashSet() { TableMemory::give(slots_, capacity_ * sizeof(std::uint64_t)); }
 
@@ -47,7 +46,6 @@ void HashSet::grow() {
   slots_ = takeSlots(oldCapacity * 2);
   capacity_ = oldCapacity * 2;
   mask_ = capacity_ - 1;
-  --shift_;
   for (std::size_t i = 0; i < oldCapacity; ++i)
     if (old[i] != 0) slots_[slot(old[i])] = old[i];
   TableMemory::give(old, oldCapacity * sizeof(std::uint64_t));

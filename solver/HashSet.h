@@ -9,7 +9,7 @@ namespace dealgen {
 // free; the key 0 is kept apart. Grows when half full.
 class HashSet {
  public:
-  explicit HashSet(int log2Capacity = 16);  // log2Capacity from 1 to 63
+  explicit HashSet(int log2Capacity = 16);
   ~HashSet();
   HashSet(const HashSet&) = delete;
   HashSet& operator=(const HashSet&) = delete;
@@ -25,16 +25,14 @@ class HashSet {
   void clear();
 
  private:
-  // The key's top bits: a table twice as large keeps the order of the homes, so growing
-  // writes the new table from front to back instead of all over it.
-  std::size_t home(std::uint64_t key) const { return static_cast<std::size_t>(key >> shift_); }
+  // Bits 17 on of the key: the proof's lookups ran faster so than from its top bits.
+  std::size_t home(std::uint64_t key) const { return static_cast<std::size_t>(key >> 17) & mask_; }
   std::size_t slot(std::uint64_t key) const;
   void grow();
 
   std::uint64_t* slots_;
   std::size_t capacity_;
   std::size_t mask_;
-  int shift_;             // 64 less the log2 of the capacity
   std::size_t size_ = 0;  // keys other than 0
   bool hasZero_ = false;
 };

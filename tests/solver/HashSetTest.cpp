@@ -21,11 +21,11 @@ TEST(HashSet, KeepsEveryKeyWhileGrowingIntoLargeTables) {
   EXPECT_EQ(set.size(), kKeys);
 }
 
-// Keys whose top bits agree share a home slot; from the last slot the probe must wrap to
-// the first.
+// Keys whose bits from the seventeenth on agree share a home slot; from the last slot the
+// probe must wrap to the first.
 TEST(HashSet, TellsApartKeysSharingAHomeSlotAtTheEndOfTheTable) {
   HashSet set(4);
-  const std::uint64_t home = std::uint64_t{15} << 60;
+  const std::uint64_t home = std::uint64_t{15} << 17;
   for (std::uint64_t low = 1; low <= 6; ++low) EXPECT_TRUE(set.insert(home | low));
   EXPECT_EQ(set.capacity(), 16u);
   for (std::uint64_t low = 1; low <= 6; ++low) EXPECT_TRUE(set.contains(home | low)) << low;
