@@ -36,7 +36,8 @@ void* TableMemory::mapLarge(std::size_t bytes) {
   const std::uintptr_t aligned = (start + kLargeBlock - 1) & ~(kLargeBlock - 1);
   if (aligned > start) munmap(mapped, aligned - start);
   const std::uintptr_t end = start + span;
-  if (end > aligned + bytes) munmap(reinterpret_cast<void*>(aligned + bytes), end - aligned - bytes);
+  const std::uintptr_t used = aligned + ((bytes + 4095) & ~std::size_t{4095});  // whole pages
+  if (end > used) munmap(reinterpret_cast<void*>(used), end - used);
   void* room = reinterpret_cast<void*>(aligned);
 #if defined(MADV_HUGEPAGE)
   madvise(room, bytes, MADV_HUGEPAGE);

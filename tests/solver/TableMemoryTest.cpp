@@ -18,7 +18,9 @@ bool allZero(const void* room, std::size_t bytes) {
 // A table relies on fresh room reading as zero, whether mapped anew or handed back dirty.
 TEST(TableMemory, HandsOutZeroedRoomFreshAndReused) {
   TableMemory::releaseCached();
-  for (const std::size_t bytes : {std::size_t{64}, std::size_t{1} << 20, TableMemory::kLargeBlock, std::size_t{8} << 20}) {
+  const std::size_t sizes[] = {64, std::size_t{1} << 20, TableMemory::kLargeBlock, (std::size_t{3} << 20) + 100,
+                               std::size_t{8} << 20};
+  for (const std::size_t bytes : sizes) {
     void* room = TableMemory::take(bytes);
     ASSERT_TRUE(allZero(room, bytes)) << bytes;
     std::memset(room, 0xab, bytes);
