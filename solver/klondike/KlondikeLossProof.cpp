@@ -81,7 +81,7 @@ void KlondikeLossProof::expand(const KlondikeRules& rules, const Open& node, std
     int work = kWorthWork;
     if (m.kind == MoveKind::FoundationToTableau && rules.homeFromHosts() && !worthBringingDown(rules, child, work))
       return;
-    if (!table_.improve(hash, 0)) return;
+    if (!table_.insert(hash)) return;
     markPressable(child, rules.deal().draw);
     const int childBlocked = order_.blockedWeight ? blocked.child(child, changed) : 0;
     children_.push_back({{packed, index, m.pack(), mayStick(s, m, rules.deal().draw)}, workLeft(order_, child, childBlocked)});
@@ -96,8 +96,15 @@ void KlondikeLossProof::expand(const KlondikeRules& rules, const Open& node, std
 // once it is met, those boards need no search of their own (a win from one is a win from it).
 // Only a cursor off the cycle of presses (after a talon play under draw three) has such boards
 // apart from its own: the later cursors of its pass and the cycle.
+// The hashes are made and their slots prefetched first, so their cache misses overlap.
 void KlondikeLossProof::markPressable(const KlondikeState& s, int draw) {
-  packing::forEachPressedHash(s, draw, [this](std::uint64_t hash) { table_.improve(hash, 0); });
+  std::uint64_t hashes[kStockSize];  // one a press at most
+  int n = 0;
+  packing::forEachPressedHash(s, draw, [&](std::uint64_t hash) {
+    table_.prefetch(hash);
+    hashes[n++] = hash;
+  });
+  for (int i = 0; i < n; ++i) table_.insert(hashes[i]);
 }
 
 LossProofResult KlondikeLossProof::search(const KlondikeRules& given, const KlondikeState& root, std::int64_t limit,
@@ -122,7 +129,7 @@ LossProofResult KlondikeLossProof::search(const KlondikeRules& given, const Klon
     return result;
   }
   PackedState packed;
-  table_.improve(packState(s, packed, false, rules.deal().draw), 0);
+  table_.insert(packState(s, packed, false, rules.deal().draw));
   markPressable(s, rules.deal().draw);
   open_.push_back({packed, kNoParent, 0, false});
   SearchGoal goal;
