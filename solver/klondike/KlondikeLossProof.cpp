@@ -77,7 +77,6 @@ void KlondikeLossProof::expand(const KlondikeRules& rules, const Open& node, std
   const unsigned hosts = rules.homeFromHosts() ? KlondikeRules::homeableOnHosts(s) : 0;
   auto add = [&](const KlondikeState& child, const KlondikeMove& m, int, const PackedState& packed, std::uint64_t hash,
                  unsigned changed) {
-    if (hosts && !servesBroughtDown(m, hosts)) return;
     int work = kWorthWork;
     if (m.kind == MoveKind::FoundationToTableau && rules.homeFromHosts() && !worthBringingDown(rules, child, work))
       return;
@@ -86,7 +85,10 @@ void KlondikeLossProof::expand(const KlondikeRules& rules, const Open& node, std
     const int childBlocked = order_.blockedWeight ? blocked.child(child, changed) : 0;
     children_.push_back({{packed, index, m.pack(), mayStick(s, m, rules.deal().draw)}, workLeft(order_, child, childBlocked)});
   };
-  forEachChild(rules, s, node.state, false, 0, index, goal, add, [this](std::uint64_t hash) { table_.prefetch(hash); });
+  // Only the moves a bringing down was for are made into children: the rest, and any win they
+  // lead to, the line reaches from the board before, with those cards at home.
+  forEachChild(rules, s, node.state, false, 0, index, goal, add, [this](std::uint64_t hash) { table_.prefetch(hash); },
+               [hosts](const KlondikeMove& m) { return !hosts || servesBroughtDown(m, hosts); });
   std::stable_sort(children_.begin(), children_.end(),
                    [](const Child& a, const Child& b) { return a.rank > b.rank; });  // the best one last, popped first
   for (const Child& c : children_) open_.push_back(c.open);

@@ -73,14 +73,21 @@ inline bool mayAutoPlay(const KlondikeState& child, const KlondikeMove& m, unsig
   return false;
 }
 
+// Takes every move: forEachChild's default filter.
+struct EveryMove {
+  bool operator()(const KlondikeMove&) const { return true; }
+};
+
 // Calls add(child, move, steps, packed, hash, changed) for each child of board `s` (node
 // `index`, packed as `packed`, reached in `steps`, its forced home moves made) that may still
 // beat the goal, `changed` being the columns in which the child differs from `s`; a child with nothing face down and no stock becomes the goal. All children are
 // made and `prefetch(hash)` is called for each before the first add, so the table lookups
-// of one board overlap instead of waiting on memory one by one.
-template <class Add, class Prefetch>
+// of one board overlap instead of waiting on memory one by one. Moves `keep` refuses make no
+// child at all (nor a goal).
+template <class Add, class Prefetch, class Keep = EveryMove>
 void forEachChild(const KlondikeRules& rules, const KlondikeState& s, const PackedState& packed, bool withCursor,
-                  int steps, std::uint32_t index, SearchGoal& goal, Add&& add, Prefetch&& prefetch) {
+                  int steps, std::uint32_t index, SearchGoal& goal, Add&& add, Prefetch&& prefetch,
+                  Keep&& keep = Keep{}) {
   struct Child {
     KlondikeState state;
     PackedState packed;
@@ -107,6 +114,7 @@ void forEachChild(const KlondikeRules& rules, const KlondikeState& s, const Pack
   Child* children = std::launder(reinterpret_cast<Child*>(room));
   int kept = 0;
   for (int i = 0; i < n; ++i) {
+    if (!keep(moves[i])) continue;
     Child& c = children[kept];
     c.state = s;
     rules.apply(c.state, moves[i]);
