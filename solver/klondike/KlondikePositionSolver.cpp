@@ -21,6 +21,7 @@ KlondikeAnswer solveKlondikePosition(const KlondikePosition& position, const Klo
   KlondikeSolver solver(options);
   KlondikeSolveResult result = solver.solve(deal);
   answer.expansions = result.expansions;
+  answer.spend = result.spend;
   answer.cancelled = cancel && cancel->load(std::memory_order_relaxed);
   if (result.solved) {
     answer.verdict = KlondikeVerdict::Solved;

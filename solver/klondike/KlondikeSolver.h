@@ -11,6 +11,7 @@
 #include "solver/klondike/KlondikePacked.h"
 #include "solver/klondike/KlondikeRules.h"
 #include "solver/klondike/KlondikeSearchNode.h"
+#include "solver/klondike/KlondikeSpend.h"
 #include "solver/TranspositionTable.h"
 
 namespace dealgen {
@@ -77,6 +78,7 @@ struct KlondikeSolveResult {
   int firstSolutionSteps = 0;
   bool shortestProven = false;  // no line of the solver's moves is shorter (a complete beam)
   std::int64_t expansions = 0;
+  KlondikeSpend spend;
 };
 
 // Best-first searches over the compact board with a transposition table.
