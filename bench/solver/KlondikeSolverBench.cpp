@@ -1,10 +1,17 @@
 // Solved Klondike deals per second on one core, with the generation budget and with a
 // budget of about one second per deal; the last rows allow tableau moves of part of a run,
-// which the library refuses, to show what the whole-run rule costs.
+// which the library refuses, to show what the whole-run rule costs. Also the stuck-card test
+// alone, on boards along random play.
 #include <benchmark/benchmark.h>
 
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "tools/dealgen/DealShuffler.h"
+#include "solver/klondike/KlondikeRules.h"
 #include "solver/klondike/KlondikeSolver.h"
+#include "solver/klondike/KlondikeStuckCards.h"
 
 namespace {
 
@@ -42,6 +49,40 @@ BENCHMARK(solveDeals)
     ->Args({3, 800000, 100000, 1})
     ->Iterations(200)
     ->Unit(benchmark::kMillisecond);
+
+// Boards along random play of 40 deals, up to 100 moves each.
+std::vector<std::pair<KlondikeDeal, std::vector<KlondikeState>>> randomBoards(int draw) {
+  std::vector<std::pair<KlondikeDeal, std::vector<KlondikeState>>> out;
+  std::mt19937 random(7);
+  for (std::uint64_t number = 0; number < 40; ++number) {
+    KlondikeRules rules(makeKlondikeDeal(DealShuffler(20240101).deal(number, 52), draw));
+    std::vector<KlondikeState> boards{initialState(rules.deal())};
+    for (int step = 0; step < 100; ++step) {
+      MoveList moves;
+      const int n = rules.generate(boards.back(), moves);
+      if (n == 0) break;
+      boards.push_back(boards.back());
+      rules.apply(boards.back(), moves[static_cast<int>(random() % static_cast<unsigned>(n))]);
+    }
+    out.emplace_back(rules.deal(), std::move(boards));
+  }
+  return out;
+}
+
+void stuckCardTest(benchmark::State& state) {
+  const auto deals = randomBoards(static_cast<int>(state.range(0)));
+  std::int64_t boards = 0, stuck = 0;
+  for (auto _ : state)
+    for (const auto& [deal, states] : deals)
+      for (const KlondikeState& s : states) {
+        stuck += hasStuckCards(s, deal, false);
+        ++boards;
+      }
+  state.counters["boards_per_s"] = benchmark::Counter(static_cast<double>(boards), benchmark::Counter::kIsRate);
+  state.counters["stuck_share"] = static_cast<double>(stuck) / static_cast<double>(boards);
+}
+
+BENCHMARK(stuckCardTest)->ArgNames({"draw"})->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

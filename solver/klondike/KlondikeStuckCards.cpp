@@ -10,137 +10,85 @@ namespace dealgen {
 
 namespace {
 
-constexpr int kKing = 12;
 constexpr std::uint64_t bit(int card) { return 1ull << card; }
+constexpr std::uint64_t kAllCards = (1ull << 52) - 1;
+constexpr std::uint64_t kSpadeOfEachRank = 0x1111111111111ull;  // bit 4r
+constexpr std::uint64_t kBlack = kSpadeOfEachRank * 3, kRed = kSpadeOfEachRank * 12;
+constexpr std::uint64_t kKings = 0xFull << 48;
 
-// The ways each tableau card may leave, as the cards each way needs gone first; a way that
-// can never be taken needs the card itself gone. `carriers`: with partial runs, the cards
-// below it in its run, any of which may take it along.
-struct Ways {
-  std::uint64_t tableau = 0;
-  std::array<std::array<std::uint64_t, 4>, 52> needs;
-  std::array<std::uint64_t, 52> carriers;
-};
-
-struct Columns {
-  std::uint64_t tableau = 0, faceDown = 0, bottoms = 0;
-  std::uint64_t deck = 0, hidden = 0;  // stock and talon cards; those no press can show
-  std::array<std::uint64_t, 52> above;     // for tableau cards: the cards above them
-  std::array<std::int8_t, 52> runBottom;   // for face-up cards
-  std::array<std::uint64_t, 52> runBelow;  // for face-up cards: their run's cards below them
-};
-
-// The stock and talon cards, and those that presses alone never show.
-void readDeck(const KlondikeState& s, int draw, Columns& out) {
-  for (int k = 0; k < s.deckLen; ++k) {
-    out.deck |= bit(s.deck[k]);
-    out.above[s.deck[k]] = 0;
-  }
-  if (draw != 1) out.hidden = out.deck & ~KlondikeRules::shownDeckCards(s, draw);
+// Bit per card with a host among `at` (one rank up, other colour), and every king.
+constexpr std::uint64_t withHostAmong(std::uint64_t at) {
+  const std::uint64_t black = ((at & kBlack) | (at & kBlack) >> 1) & kSpadeOfEachRank;  // bit 4r: a black card of rank r
+  const std::uint64_t red = ((at & kRed) >> 2 | (at & kRed) >> 3) & kSpadeOfEachRank;
+  return (black >> 4) * 12 | (red >> 4) * 3 | kKings;
 }
 
-void readColumns(const KlondikeState& s, const KlondikeDeal& deal, Columns& out) {
+// The tableau as masks: per card itself with the cards above it and the card under it.
+struct Tableau {
+  std::uint64_t cards = 0, faceUp = 0, bottoms = 0, tops = 0;
+  std::array<std::uint64_t, 52> withAbove;
+  std::array<std::int8_t, 52> under;  // -1 for a column's lowest card
+};
+
+void readTableau(const KlondikeState& s, const KlondikeDeal& deal, Tableau& t) {
   for (int c = 0; c < kColumns; ++c) {
     std::uint64_t higher = 0;
-    for (int i = s.upLen[c] - 1; i >= 0; --i) {
-      const int card = s.up[c][i];
-      out.above[card] = higher;
-      out.runBottom[card] = static_cast<std::int8_t>(s.up[c][0]);
+    int last = -1;
+    auto lay = [&](int card) {
       higher |= bit(card);
-    }
-    std::uint64_t below = 0;
-    for (int i = 0; i < s.upLen[c]; ++i) {
-      out.runBelow[s.up[c][i]] = below;
-      below |= bit(s.up[c][i]);
-    }
-    if (s.upLen[c] > 0) out.bottoms |= bit(s.up[c][0]);
-    for (int i = s.down[c] - 1; i >= 0; --i) {
-      const int card = deal.columnCards[static_cast<std::size_t>(columnStart(c) + i)];
-      out.above[card] = higher;
-      out.faceDown |= bit(card);
-      higher |= bit(card);
-    }
-    out.tableau |= higher;
-  }
-  readDeck(s, deal.draw, out);
-}
-
-// Card `c` onto one of its hosts, after the cards in `first`: a host in the tableau once the
-// cards above it have left, one in the stock or talon once it has left there for the tableau,
-// a foundation card at hand. A king needs only an empty column, taken as always coming.
-void addHosts(const Columns& l, int c, std::uint64_t first, std::array<std::uint64_t, 4>& needs) {
-  const int rank = c >> 2;
-  if (rank == kKing) {
-    needs[1] = first;
-    return;
-  }
-  const int host = 4 * (rank + 1) + ((c & 2) ? 0 : 2);  // a red card lies on black hosts and the other way
-  for (int h = 0; h < 2; ++h) {
-    const std::uint64_t b = bit(host + h);
-    needs[1 + h] = first | (l.tableau & b ? l.above[host + h] : l.deck & b);
-  }
-}
-
-void findWays(const Columns& l, bool partialRuns, Ways& w) {
-  w.tableau = l.tableau;
-  const std::uint64_t inPlay = l.tableau | l.deck;
-  std::array<std::uint64_t, 52> home;  // to go home: the cards above it and lower cards of its suit, and those above them
-  for (int suit = 0; suit < 4; ++suit) {
-    std::uint64_t lower = 0;
-    for (int r = 0; r <= kKing; ++r) {
-      const int c = 4 * r + suit;
-      if (!(inPlay & bit(c))) continue;
-      home[c] = lower | l.above[c];
-      lower |= bit(c) | l.above[c];
-    }
-  }
-  // A stock or talon card leaves the deck home or onto a host, or, a king, to an empty column.
-  for (std::uint64_t m = l.deck; m; m &= m - 1) {
-    const int c = std::countr_zero(m);
-    w.needs[c] = {home[c], bit(c), bit(c), bit(c)};
-    w.carriers[c] = 0;
-    addHosts(l, c, 0, w.needs[c]);
-  }
-  for (std::uint64_t m = l.tableau; m; m &= m - 1) {
-    const int c = std::countr_zero(m);
-    const bool down = l.faceDown & bit(c);
-    const std::uint64_t first = down ? l.above[c] : 0;  // to be turned up
-    const bool bottom = down || (l.bottoms & bit(c));
-    std::array<std::uint64_t, 4>& needs = w.needs[c];
-    needs = {home[c], bit(c), bit(c), bit(c)};
-    w.carriers[c] = 0;
-    if (!bottom) {  // inside a face-up run: taken along when a card below it moves
-      if (partialRuns) w.carriers[c] = l.runBelow[c];
-      else needs[3] = bit(l.runBottom[c]);
-    }
-    if (!bottom && !partialRuns) continue;
-    addHosts(l, c, first, needs);
+      t.withAbove[card] = higher;
+      if (last >= 0) t.under[last] = static_cast<std::int8_t>(card);
+      else t.tops |= bit(card);
+      last = card;
+    };
+    for (int i = s.upLen[c] - 1; i >= 0; --i) lay(s.up[c][i]);
+    t.faceUp |= higher;
+    if (s.upLen[c] > 0) t.bottoms |= bit(s.up[c][0]);
+    for (int i = s.down[c] - 1; i >= 0; --i) lay(deal.columnCards[static_cast<std::size_t>(columnStart(c) + i)]);
+    if (last >= 0) t.under[last] = -1;
+    t.cards |= higher;
   }
 }
 
 }  // namespace
 
+// Cards leave by the rules of the header until none can; the order does not matter, as a
+// card's ways only open up as others leave. Freed cards of a column always form its top part:
+// a card below the others leaves home or, face down, onto a host only once every card above it
+// has, and a face-up card leaving onto a host takes the cards above it along (with partial
+// runs as carriers, else as its run). So a tableau card's host is at hand once it is exposed
+// (on top or the highest card still there), and a card goes home when it is exposed (or in
+// the stock or talon) and the lowest card of its suit still there; every round tests all cards
+// at once on those masks.
 bool hasStuckCards(const KlondikeState& s, const KlondikeDeal& deal, bool partialRuns) {
-  Columns l;
-  readColumns(s, deal, l);
-  Ways w;
-  findWays(l, partialRuns, w);
-  std::uint64_t stuck = w.tableau | l.deck;
-  for (bool changed = true; changed && stuck;) {
-    changed = false;
-    for (std::uint64_t m = stuck; m; m &= m - 1) {
-      const int c = std::countr_zero(m);
-      // A card no press shows comes up only once another stock or talon card has left.
-      if ((l.hidden & bit(c)) && !(l.deck & ~stuck)) continue;
-      const std::array<std::uint64_t, 4>& needs = w.needs[c];
-      const bool leaves = !(needs[0] & stuck) || !(needs[1] & stuck) || !(needs[2] & stuck) ||
-                          !(needs[3] & stuck) || (w.carriers[c] & ~stuck);
-      if (!leaves) continue;
-      stuck &= ~bit(c);
-      changed = true;
+  std::uint64_t deck = 0;
+  for (int k = 0; k < s.deckLen; ++k) deck |= bit(s.deck[k]);
+  // Under draw three, a card no press shows comes up only once another deck card has left.
+  const std::uint64_t hidden = deal.draw != 1 ? deck & ~KlondikeRules::shownDeckCards(s, deal.draw) : 0;
+  Tableau t;
+  readTableau(s, deal, t);
+  // Face-down cards move onto hosts only when exposed; with whole runs only a run's bottom does.
+  const std::uint64_t movers = deck | t.bottoms | (partialRuns ? t.faceUp : 0);
+  std::uint64_t stuck = t.cards | deck, exposed = t.tops;  // exposed: no card above it is still there
+  for (;;) {
+    std::uint64_t lowest = 0;  // per suit, its lowest card still stuck
+    for (int suit = 0; suit < 4; ++suit) {
+      const std::uint64_t m = stuck & kSpadeOfEachRank << suit;
+      lowest |= m & (0 - m);
     }
+    // Hosts at hand: cards gone or on a foundation, and exposed ones.
+    const std::uint64_t onHost = (movers | (exposed & ~t.faceUp)) & withHostAmong((kAllCards & ~stuck) | exposed);
+    std::uint64_t leave = stuck & (onHost | (lowest & (deck | exposed)));
+    if (!(deck & ~stuck)) leave &= ~hidden;
+    if (!leave) return stuck != 0;
+    stuck &= ~(leave & deck);
+    for (std::uint64_t m = leave & t.cards; m; m &= m - 1) {
+      const int c = std::countr_zero(m);
+      stuck &= ~t.withAbove[c];
+      if (t.under[c] >= 0) exposed |= bit(t.under[c]);
+    }
+    if (!stuck) return false;
   }
-  return stuck != 0;
 }
 
 }  // namespace dealgen

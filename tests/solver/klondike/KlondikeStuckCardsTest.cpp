@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
+#include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "solver/klondike/KlondikePlainSearch.h"
 #include "solver/klondike/KlondikePosition.h"
 #include "solver/klondike/KlondikePositionSolver.h"
+#include "solver/klondike/KlondikeRules.h"
 #include "solver/klondike/KlondikeStuckCards.h"
+#include "tools/dealgen/DealShuffler.h"
 
 namespace dealgen {
 namespace {
@@ -64,6 +69,72 @@ KlondikePosition positionOf(const StuckCase& c, int draw) {
   return p;
 }
 
+constexpr std::uint64_t bit(int c) { return 1ull << c; }
+
+// The stuck-card test in its plainest form: per card in play its ways to leave, each as the
+// cards that must be gone first, then cards leave one at a time until none can.
+bool plainStuckCards(const KlondikeState& s, const KlondikeDeal& deal, bool partialRuns) {
+  std::uint64_t deck = 0, tableau = 0;
+  std::array<std::uint64_t, 52> above{};
+  std::array<int, 52> runBottom{}, faceDown{}, column{};
+  for (int k = 0; k < s.deckLen; ++k) deck |= bit(s.deck[k]);
+  for (int c = 0; c < kColumns; ++c) {
+    std::vector<int> cards;  // bottom first
+    for (int i = 0; i < s.down[c]; ++i) cards.push_back(deal.columnCards[static_cast<std::size_t>(columnStart(c) + i)]);
+    for (int i = 0; i < s.upLen[c]; ++i) cards.push_back(s.up[c][i]);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      const int x = cards[i];
+      for (std::size_t j = i + 1; j < cards.size(); ++j) above[x] |= bit(cards[j]);
+      faceDown[x] = i < s.down[c];
+      runBottom[x] = s.upLen[c] > 0 ? s.up[c][0] : -1;
+      column[x] = c;
+      tableau |= bit(x);
+    }
+  }
+  const std::uint64_t inPlay = deck | tableau;
+  const std::uint64_t shown = KlondikeRules::shownDeckCards(s, deal.draw);
+  std::array<std::vector<std::uint64_t>, 52> ways;
+  std::array<std::uint64_t, 52> carriers{};  // any of them leaving takes the card along
+  for (int x = 0; x < 52; ++x) {
+    if (!(inPlay & bit(x))) continue;
+    std::uint64_t home = above[x];
+    for (int lower = x - 4; lower >= 0; lower -= 4)
+      if (inPlay & bit(lower)) home |= bit(lower) | above[lower];
+    ways[x].push_back(home);
+    const bool inDeck = deck & bit(x);
+    const bool bottom = inDeck || faceDown[x] || runBottom[x] == x;
+    if (!bottom && !partialRuns) ways[x].push_back(bit(runBottom[x]));
+    if (!bottom && partialRuns)
+      for (int y = 0; y < 52; ++y)
+        if ((tableau & bit(y)) && column[y] == column[x] && !faceDown[y] && (above[y] & bit(x))) carriers[x] |= bit(y);
+    if (!bottom && !partialRuns) continue;
+    const std::uint64_t first = !inDeck && faceDown[x] ? above[x] : 0;
+    if (rankOf(static_cast<SolverCard>(x)) == 12) {
+      ways[x].push_back(first);  // an empty column, taken as always coming
+      continue;
+    }
+    for (int h = 4 * (rankOf(static_cast<SolverCard>(x)) + 1); h < 4 * (rankOf(static_cast<SolverCard>(x)) + 2); ++h) {
+      if (isRed(static_cast<SolverCard>(h)) == isRed(static_cast<SolverCard>(x))) continue;
+      ways[x].push_back(first | ((tableau & bit(h)) ? above[h] : (deck & bit(h))));
+    }
+  }
+  std::uint64_t stuck = inPlay;
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int x = 0; x < 52; ++x) {
+      if (!(stuck & bit(x))) continue;
+      if (deal.draw != 1 && (deck & bit(x)) && !(shown & bit(x)) && !(deck & ~stuck)) continue;
+      bool leaves = (carriers[x] & ~stuck) != 0;
+      for (std::uint64_t need : ways[x]) leaves = leaves || !(need & stuck);
+      if (leaves) {
+        stuck &= ~bit(x);
+        changed = true;
+      }
+    }
+  }
+  return stuck != 0;
+}
+
 class KlondikeStuckCards : public ::testing::TestWithParam<StuckCase> {};
 
 // The static test and the solver agree on each board, and the plain search over every legal
@@ -77,6 +148,8 @@ TEST_P(KlondikeStuckCards, FindsTheBoardsNoMoveCanSave) {
     const bool stuck = draw == 1 ? c.stuckUnderDrawOne.value_or(c.stuck) : c.stuck;
     EXPECT_EQ(hasStuckCards(deal.start, deal, false), stuck) << c.name << ", draw " << draw;
     EXPECT_EQ(hasStuckCards(deal.start, deal, true), stuck) << c.name << ", draw " << draw;
+    EXPECT_EQ(plainStuckCards(deal.start, deal, false), stuck) << c.name << ", draw " << draw;
+    EXPECT_EQ(plainStuckCards(deal.start, deal, true), stuck) << c.name << ", draw " << draw;
     // Cards coming down from the foundations make too many boards to exhaust here, but no
     // line of the plain search may win a board called lost.
     const KlondikeVerdict plain = KlondikePlainSearch(true).solve(position, 300'000);
@@ -154,6 +227,35 @@ INSTANTIATE_TEST_SUITE_P(
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name;
     });
+
+// Along random legal play of both draw rules, with and without partial runs, and with cards
+// brought down from the foundations: the test answers as its plain form does, with partial
+// runs or not, on every board, and some of them are stuck.
+TEST(KlondikeStuckCards, AnswersAsThePlainFixedPointAlongRandomPlay) {
+  std::mt19937 random(2027);
+  int boards = 0, stuck = 0;
+  for (int draw : {1, 3})
+    for (bool partialRuns : {false, true})
+      for (int dealIndex = 0; dealIndex < 30; ++dealIndex) {
+        KlondikeRules rules(makeKlondikeDeal(DealShuffler(606).deal(static_cast<std::uint64_t>(dealIndex), 52), draw),
+                            partialRuns);
+        KlondikeState s = initialState(rules.deal());
+        for (int step = 0; step < 150; ++step) {
+          for (bool runs : {false, true}) {
+            const bool expected = plainStuckCards(s, rules.deal(), runs);
+            ASSERT_EQ(hasStuckCards(s, rules.deal(), runs), expected)
+                << "draw " << draw << ", deal " << dealIndex << ", step " << step << ", partial runs " << runs;
+            stuck += expected;
+            ++boards;
+          }
+          MoveList moves;
+          const int n = rules.generate(s, moves);
+          if (n == 0) break;
+          rules.apply(s, moves[static_cast<int>(random() % static_cast<unsigned>(n))]);
+        }
+      }
+  EXPECT_GT(stuck, boards / 50) << boards << " boards";
+}
 
 }  // namespace
 }  // namespace dealgen
