@@ -326,6 +326,16 @@ KlondikeSolverOptions KlondikeSolverOptions::forDraw(int draw) {
   return o;
 }
 
+// Under draw three the beams alone spend more than 15 % of a budget of about a second, so at
+// the library's split the greedy searches never run; they are cheap per expansion and solve
+// deals the beams and the proof leave in that time. Apart from forDraw: the library's files
+// stay as they are.
+KlondikeSolverOptions KlondikeSolverOptions::forJudging(int draw) {
+  KlondikeSolverOptions o = forDraw(draw);
+  if (draw != 1) o.proofShare = 0.55;
+  return o;
+}
+
 // Each of these solves deals the others miss within their slice.
 std::vector<SearchWeights> KlondikeSolverOptions::drawOnePortfolio() {
   return {{1, 6, 6, 3, 0, 6}, {2, 3, 3, 2, 0, 4}, {1, 5, 5, 1, 2, 2, 1}};

@@ -64,8 +64,10 @@ struct KlondikeSolverOptions {
   // Set from another thread to stop the search soon: it then reports what it has.
   const std::atomic<bool>* cancel = nullptr;
 
-  // The searches tuned for draw one or draw three, with the default budgets.
+  // The searches tuned for draw one or draw three, with the default budgets (the library's).
   static KlondikeSolverOptions forDraw(int draw);
+  // The same with the budget split the position solver judges a board by.
+  static KlondikeSolverOptions forJudging(int draw);
   static std::vector<SearchWeights> drawOnePortfolio();
   static std::vector<SearchWeights> drawThreePortfolio();
 };
