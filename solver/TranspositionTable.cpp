@@ -1,39 +1,26 @@
 #include "solver/TranspositionTable.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
+#include "solver/TableMemory.h"
 
 namespace dealgen {
 
-namespace {
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
-}
-
-void TranspositionTable::Release::operator()(Entry* entries) const { std::free(entries); }
+void TranspositionTable::Release::operator()(Entry* entries) const { TableMemory::give(entries, bytes); }
 
 TranspositionTable::Entries TranspositionTable::allocate(std::size_t count) {
   const std::size_t bytes = count * sizeof(Entry);
-  void* room = bytes >= kHugePage ? std::aligned_alloc(kHugePage, bytes) : std::malloc(bytes);
-  if (!room) throw std::bad_alloc();
-#if defined(MADV_HUGEPAGE)
-  if (bytes >= kHugePage) madvise(room, bytes, MADV_HUGEPAGE);
-#endif
-  std::memset(room, 0, bytes);  // round 0: no entry is live
-  return Entries(static_cast<Entry*>(room));
+  return Entries(static_cast<Entry*>(TableMemory::take(bytes)), Release{bytes});  // round 0: no entry is live
 }
 
 TranspositionTable::TranspositionTable(int log2Capacity)
     : entries_(allocate(std::size_t{1} << log2Capacity)),
       capacity_(std::size_t{1} << log2Capacity),
-      mask_(capacity_ - 1) {}
+      mask_(capacity_ - 1),
+      shift_(64 - log2Capacity) {}
 
 std::size_t TranspositionTable::slot(std::uint64_t key) const {
-  std::size_t i = static_cast<std::size_t>(key >> 17) & mask_;
+  std::size_t i = home(key);
   while (live(entries_[i]) && entries_[i].key != key) i = (i + 1) & mask_;
   return i;
 }
@@ -61,6 +48,7 @@ void TranspositionTable::grow() {
   const std::size_t oldCapacity = capacity_;
   capacity_ *= 2;
   mask_ = capacity_ - 1;
+  --shift_;
   for (std::size_t i = 0; i < oldCapacity; ++i)
     if (live(old[i])) entries_[slot(old[i].key)] = old[i];
 }

@@ -20,11 +20,23 @@ bool servesBroughtDown(const KlondikeMove& m, unsigned hosts) {
   return (m.kind == MoveKind::TableauToTableau || m.kind == MoveKind::TalonToTableau) && (hosts >> m.to & 1);
 }
 
+// The columns whose top a card brought down may be: next on its foundation and lying on a
+// face-up card, or a king alone in its column (kings come down onto empty columns).
+unsigned broughtDownTops(const KlondikeState& s) {
+  unsigned tops = KlondikeRules::homeableOnHosts(s);
+  for (int c = 0; c < kColumns; ++c) {
+    if (s.upLen[c] != 1 || s.down[c] != 0) continue;
+    const SolverCard king = s.up[c][0];
+    if (rankOf(king) == 12 && s.found[suitOf(king)] == 12) tops |= 1u << c;
+  }
+  return tops;
+}
+
 // Whether on board `s`, just after cards came down, a card can be laid on one of them, now
 // or after more come down: bringing a card down for nothing only makes boards the line can
 // reach with it home. Gives up (true) after `work` boards, so a long hunt costs little.
 bool worthBringingDown(const KlondikeRules& rules, const KlondikeState& s, int& work) {
-  if (rules.laysCardOn(s, KlondikeRules::homeableOnHosts(s))) return true;
+  if (rules.laysCardOn(s, broughtDownTops(s))) return true;
   MoveList moves;
   const int n = rules.foundationMoves(s, moves);
   for (int i = 0; i < n; ++i) {
@@ -69,7 +81,7 @@ void KlondikeLossProof::expand(const KlondikeRules& rules, const Open& node, std
     int work = kWorthWork;
     if (m.kind == MoveKind::FoundationToTableau && rules.homeFromHosts() && !worthBringingDown(rules, child, work))
       return;
-    if (!table_.improve(hash, 0)) return;
+    if (!table_.insert(hash)) return;
     markPressable(child, rules.deal().draw);
     const int childBlocked = order_.blockedWeight ? blocked.child(child, changed) : 0;
     children_.push_back({{packed, index, m.pack(), mayStick(s, m, rules.deal().draw)}, workLeft(order_, child, childBlocked)});
@@ -84,26 +96,40 @@ void KlondikeLossProof::expand(const KlondikeRules& rules, const Open& node, std
 // once it is met, those boards need no search of their own (a win from one is a win from it).
 // Only a cursor off the cycle of presses (after a talon play under draw three) has such boards
 // apart from its own: the later cursors of its pass and the cycle.
+// The hashes are made and their slots prefetched first, so their cache misses overlap.
 void KlondikeLossProof::markPressable(const KlondikeState& s, int draw) {
-  packing::forEachPressedHash(s, draw, [this](std::uint64_t hash) { table_.improve(hash, 0); });
+  std::uint64_t hashes[kStockSize];  // one a press at most
+  int n = 0;
+  packing::forEachPressedHash(s, draw, [&](std::uint64_t hash) {
+    table_.prefetch(hash);
+    hashes[n++] = hash;
+  });
+  for (int i = 0; i < n; ++i) table_.insert(hashes[i]);
 }
 
 LossProofResult KlondikeLossProof::search(const KlondikeRules& given, const KlondikeState& root, std::int64_t limit,
                                           std::int64_t& expansions) {
   KlondikeRules rules = given;
   rules.setHomeFromHosts(homeFromHosts_);
+  rules.setLastDeckCardHome(lastDeckCardHome_);
   open_.clear();
   links_.clear();
   table_.clear();
   LossProofResult result;
   KlondikeState s = root;
   rules.settle(s, {}, [](const KlondikeMove&) {});  // as expandLine settles it
+  if (isTriviallyWon(s)) {  // the forced home moves alone win: the board has no child to meet
+    result.solved = true;
+    result.moves = expandLine(rules, root, {});
+    result.steps = stepsOf(result.moves);
+    return result;
+  }
   if (hasStuckCards(s, rules.deal(), rules.partialRuns())) {
     result.exhausted = true;
     return result;
   }
   PackedState packed;
-  table_.improve(packState(s, packed, false, rules.deal().draw), 0);
+  table_.insert(packState(s, packed, false, rules.deal().draw));
   markPressable(s, rules.deal().draw);
   open_.push_back({packed, kNoParent, 0, false});
   SearchGoal goal;

@@ -8,7 +8,7 @@
 #include "solver/klondike/KlondikePacked.h"
 #include "solver/klondike/KlondikeRules.h"
 #include "solver/klondike/KlondikeSearchNode.h"
-#include "solver/TranspositionTable.h"
+#include "solver/HashSet.h"
 
 namespace dealgen {
 
@@ -26,7 +26,7 @@ struct LossProofResult {
 // move covered a card is tested for stuck cards before it is expanded (see mayStick).
 class KlondikeLossProof {
  public:
-  KlondikeLossProof() : table_(18) {}
+  KlondikeLossProof() : table_(19) {}
   void setCancel(const std::atomic<bool>* cancel) { cancel_ = cancel; }
   // The work-left weights that order each board's children, the least work first. Which
   // board comes first changes when a win is met; every child is still searched, so a proof
@@ -34,6 +34,9 @@ class KlondikeLossProof {
   void setOrder(const SearchWeights& order) { order_ = order; }
   // Whether a card lying on a face-up card goes home as soon as it may (KlondikeRules::settle).
   void setHomeFromHosts(bool on) { homeFromHosts_ = on; }
+  // Whether under draw three the last stock card goes home as soon as it may
+  // (KlondikeRules::lastDeckCardHomes).
+  void setLastDeckCardHome(bool on) { lastDeckCardHome_ = on; }
   // Searches from `root` by `rules` for at most `limit` expansions, counted in `expansions`.
   LossProofResult search(const KlondikeRules& rules, const KlondikeState& root, std::int64_t limit,
                          std::int64_t& expansions);
@@ -55,10 +58,11 @@ class KlondikeLossProof {
   std::vector<Open> open_;
   std::vector<SearchLink> links_;  // expanded boards: the parents of every line
   std::vector<Child> children_;
-  TranspositionTable table_;
+  HashSet table_;  // the boards met
   SearchWeights order_{0, 3, 3, 1, 0, 1, 0};
   const std::atomic<bool>* cancel_ = nullptr;
   bool homeFromHosts_ = true;
+  bool lastDeckCardHome_ = true;
 };
 
 }  // namespace dealgen

@@ -64,7 +64,15 @@ class KlondikeRules {
   // foundation (see settle).
   void setHomeFromHosts(bool on) { homeFromHosts_ = on; }
   bool homeFromHosts() const { return homeFromHosts_; }
-  // The forced home moves after move `m`: autoPlay, and with homeFromHosts the home moves above.
+  // The loss proof under draw three also sends home the last card of the stock and talon when
+  // it may (see lastDeckCardHomes).
+  void setLastDeckCardHome(bool on) { lastDeckCardHome_ = on; }
+  bool lastDeckCardHome() const { return lastDeckCardHome_; }
+  // Whether, under draw three, the last card of the stock and talon is next on its foundation,
+  // the card below it there is safe, and the cursor is on the cycle of presses (see settle).
+  static bool lastDeckCardHomes(const KlondikeState& s, int draw);
+  // The forced home moves after move `m`: autoPlay, and with homeFromHosts and
+  // lastDeckCardHome the home moves above.
   template <class Record>
   int settle(KlondikeState& s, const KlondikeMove& m, Record&& record) const;
   // Bit per column whose top is next on its foundation and lies on a face-up card: after
@@ -94,6 +102,7 @@ class KlondikeRules {
   bool partialRuns_ = false;
   bool lazy_ = false;
   bool homeFromHosts_ = false;
+  bool lastDeckCardHome_ = false;
 };
 
 // A card nothing can need any more: every card that could come to lie on it, directly or over
@@ -146,14 +155,18 @@ int KlondikeRules::autoPlay(KlondikeState& s, Record&& record) const {
 // brought down stays for the next move. The boards part only where a card is safe at home
 // with X home and not with X on H (forced home, not brought down, a king settled): each such
 // card stays safe at home from then on, and the rest of the line is found from there.
+//
+// Under draw three the last card X of the stock and talon, next on its foundation, goes home
+// too (see lastDeckCardHomes), taken after the presses to the end of the stock: with the
+// cursor on the cycle those presses stay within the boards merged with it.
 template <class Record>
 int KlondikeRules::settle(KlondikeState& s, const KlondikeMove& m, Record&& record) const {
-  if (!homeFromHosts_) return autoPlay(s, record);
+  if (!homeFromHosts_ && !lastDeckCardHome_) return autoPlay(s, record);
   if (m.kind == MoveKind::FoundationToTableau) return 0;
   int steps = autoPlay(s, record);
   for (bool moved = true; moved;) {
     moved = false;
-    for (int c = 0; c < kColumns && !moved; ++c) {
+    for (int c = 0; c < kColumns && homeFromHosts_ && !moved; ++c) {
       if (s.upLen[c] < 2) continue;
       const SolverCard top = s.up[c][s.upLen[c] - 1];
       if (!goesHome(s, top)) continue;
@@ -163,8 +176,33 @@ int KlondikeRules::settle(KlondikeState& s, const KlondikeMove& m, Record&& reco
       steps += 1 + autoPlay(s, record);
       moved = true;
     }
+    if (moved || !lastDeckCardHome_ || !lastDeckCardHomes(s, deal_.draw)) continue;
+    int presses = 0;
+    for (int cursor = s.cursor; cursor != s.deckLen; cursor = pressed(s, cursor)) ++presses;
+    const KlondikeMove home{MoveKind::TalonToFoundation, s.deckLen, 0, static_cast<std::uint8_t>(presses)};
+    apply(s, home);
+    record(home);
+    steps += home.steps() + autoPlay(s, record);
+    moved = true;
   }
   return steps;
+}
+
+// Board A has X last in the stock and talon, next on its foundation, the card below X there
+// safe; board B is A with X home, the cursor where it was. B wins whenever A does: B plays
+// A's line, pressing from cursor k where A is at k, from A's end of the stock where B is at
+// its end. Up to X every card lies where it did, so B's presses pass at least the cursors
+// A's pass (A's last cursor but one may become B's end) and B shows the card A shows there;
+// a card A takes leaves both alike. Where A shows X, B shows the card before it or nothing;
+// when A plays X, B does nothing or brings X down onto the same host. No line needs the safe
+// card below X brought down, and B may do all else A may. The board after the presses and
+// the home move is B at the end of its stock, which is merged with B when A's cursor is on
+// the cycle (0, 3, 6, ... and the end). Off the cycle B is not reachable: nothing is sent.
+// Any other stock card sent home regroups the cards after it: a line can lose a card.
+inline bool KlondikeRules::lastDeckCardHomes(const KlondikeState& s, int draw) {
+  if (draw == 1 || s.deckLen == 0 || (s.cursor != s.deckLen && s.cursor % draw != 0)) return false;
+  const SolverCard x = s.deck[s.deckLen - 1];
+  return goesHome(s, x) && (rankOf(x) == 0 || isSafeHome(s, static_cast<SolverCard>(x - 4)));
 }
 
 // Of the columns in bit mask `columns` only.

@@ -99,6 +99,9 @@ void forEachChild(const KlondikeRules& rules, const KlondikeState& s, const Pack
   // changed, or one a move just brought down on `s` that the move left where it is.
   const bool fromHosts = rules.homeFromHosts();
   const unsigned hosts = fromHosts ? KlondikeRules::homeableOnHosts(s) : 0;
+  // In the draw-three loss proof, settle also sends home the last stock card (a move can make
+  // it next on its foundation, make the card below it safe, or bring the cursor to the cycle).
+  const bool lastDeckCard = rules.lastDeckCardHome() && draw != 1;
   // Raw room for the children: value-initialising kMaxMoves boards would cost more than the search.
   alignas(Child) std::byte room[sizeof(Child) * kMaxMoves];
   Child* children = std::launder(reinterpret_cast<Child*>(room));
@@ -110,7 +113,8 @@ void forEachChild(const KlondikeRules& rules, const KlondikeState& s, const Pack
     unsigned changed = changedColumns(moves[i]);
     c.steps = steps + moves[i].steps();
     if (mayAutoPlay(c.state, moves[i], changed) ||
-        (fromHosts && KlondikeRules::homeableOnHosts(c.state, changed | hosts)))
+        (fromHosts && KlondikeRules::homeableOnHosts(c.state, changed | hosts)) ||
+        (lastDeckCard && KlondikeRules::lastDeckCardHomes(c.state, draw)))
       c.steps += rules.settle(c.state, moves[i], [&changed](const KlondikeMove& m) {
         if (m.kind == MoveKind::TableauToFoundation) changed |= 1u << m.from;
       });

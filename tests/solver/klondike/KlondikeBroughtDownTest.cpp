@@ -6,17 +6,17 @@
 #include "solver/klondike/KlondikeLossProof.h"
 #include "solver/klondike/KlondikePlainSearch.h"
 #include "solver/klondike/KlondikePosition.h"
+#include "tests/solver/klondike/KlondikeTestBoards.h"
 
 namespace dealgen {
 namespace {
 
-constexpr int kSpades = 0, kClubs = 1, kDiamonds = 2, kHearts = 3;
-constexpr SolverCard card(int rank, int suit) { return static_cast<SolverCard>(4 * (rank - 1) + suit); }  // ace = 1
-
-struct Column {
-  int index;
-  std::vector<SolverCard> down, up;
-};
+using testing::cardOf;
+using testing::Column;
+using testing::kClubs;
+using testing::kDiamonds;
+using testing::kHearts;
+using testing::kSpades;
 
 // Boards where the loss proof sends home the cards lying on a face-up card and brings cards
 // down only where a card can then be laid on them: the win needs a foundation card as a host.
@@ -38,7 +38,7 @@ KlondikePosition positionOf(const BroughtDownCase& c, int draw) {
   for (int suit = 0; suit < 4; ++suit) {
     p.home[suit] = static_cast<std::uint8_t>(c.home[suit]);
     if (c.home[suit]) p.homePile[suit] = static_cast<std::int8_t>(suit);
-    for (int r = 1; r <= c.home[suit]; ++r) place(card(r, suit));
+    for (int r = 1; r <= c.home[suit]; ++r) place(cardOf(r, suit));
   }
   for (const Column& col : c.columns) {
     p.faceDown[col.index] = col.down;
@@ -48,10 +48,10 @@ KlondikePosition positionOf(const BroughtDownCase& c, int draw) {
   }
   int column = 0;
   for (int suit = 0; suit < 4; ++suit) {
-    if (placed[card(13, suit)]) continue;
+    if (placed[cardOf(13, suit)]) continue;
     while (!p.faceDown[column].empty() || !p.faceUp[column].empty()) ++column;
-    p.faceUp[column] = {card(13, suit)};
-    place(card(13, suit));
+    p.faceUp[column] = {cardOf(13, suit)};
+    place(cardOf(13, suit));
   }
   for (bool grew = true; grew;) {
     grew = false;
@@ -96,15 +96,7 @@ TEST_P(KlondikeBroughtDown, KeepsTheLinesThatNeedAFoundationCard) {
                                 (homeFromHosts ? "" : ", every card brought down");
       KlondikeLossProof proof;
       proof.setHomeFromHosts(homeFromHosts);
-      std::int64_t expansions = 0;
-      const LossProofResult result = proof.search(rules, deal.start, 50'000, expansions);
-      EXPECT_EQ(result.solved, c.winnable) << where;
-      EXPECT_EQ(result.exhausted, !c.winnable) << where;
-      if (!result.solved) continue;
-      // The line, its home moves and cards brought down included, replays to a won board.
-      KlondikeState s = deal.start;
-      for (const KlondikeMove& m : result.moves) rules.apply(s, m);
-      EXPECT_EQ(foundationCount(s), 52) << where;
+      testing::expectProofVerdict(proof, rules, deal, c.winnable, 50'000, where);
     }
   }
 }
@@ -116,28 +108,28 @@ INSTANTIATE_TEST_SUITE_P(
         // home: the five of spades comes down onto the six of hearts and takes it.
         BroughtDownCase{"a host brought down from its foundation",
                         {5, 5, 5, 2},
-                        {{0, {}, {card(6, kHearts)}}, {5, {card(5, kHearts), card(3, kHearts)}, {card(4, kHearts)}}},
+                        {{0, {}, {cardOf(6, kHearts)}}, {5, {cardOf(5, kHearts), cardOf(3, kHearts)}, {cardOf(4, kHearts)}}},
                         true},
         // The same with the black sixes home above the fives: a six comes down onto the seven
         // of hearts first, though nothing can be laid on it.
         BroughtDownCase{"a card brought down only to free the one below it",
                         {6, 6, 6, 2},
-                        {{0, {}, {card(7, kHearts)}},
-                         {5, {card(5, kHearts), card(3, kHearts)}, {card(4, kHearts)}},
-                         {2, {}, {card(6, kHearts)}}},
+                        {{0, {}, {cardOf(7, kHearts)}},
+                         {5, {cardOf(5, kHearts), cardOf(3, kHearts)}, {cardOf(4, kHearts)}},
+                         {2, {}, {cardOf(6, kHearts)}}},
                         true},
         // The five of spades lies on the six of hearts, next on its foundation: sent home, it
         // must come back down for the four.
         BroughtDownCase{"a card that could go home is the host",
                         {4, 6, 6, 2},
-                        {{0, {}, {card(6, kHearts), card(5, kSpades)}},
-                         {5, {card(5, kHearts), card(3, kHearts)}, {card(4, kHearts)}}},
+                        {{0, {}, {cardOf(6, kHearts), cardOf(5, kSpades)}},
+                         {5, {cardOf(5, kHearts), cardOf(3, kHearts)}, {cardOf(4, kHearts)}}},
                         true},
         // Both red sixes lie under the four of hearts: no black five finds a place.
         BroughtDownCase{"no place for the host",
                         {6, 6, 5, 2},
-                        {{0, {}, {card(7, kHearts)}},
-                         {5, {card(6, kDiamonds), card(6, kHearts), card(5, kHearts), card(3, kHearts)}, {card(4, kHearts)}}},
+                        {{0, {}, {cardOf(7, kHearts)}},
+                         {5, {cardOf(6, kDiamonds), cardOf(6, kHearts), cardOf(5, kHearts), cardOf(3, kHearts)}, {cardOf(4, kHearts)}}},
                         false}),
     [](const ::testing::TestParamInfo<BroughtDownCase>& info) {
       std::string name = info.param.name;
