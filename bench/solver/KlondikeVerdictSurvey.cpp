@@ -29,6 +29,30 @@ struct Row {
   bool shortest = false;
   std::int64_t expansions = 0;
   double seconds = 0;  // thread CPU time of the solver on the deal
+  KlondikeSpend spend{};
+};
+
+// The work of each search phase summed over a group of deals, and how many each phase decided.
+struct PhaseTotals {
+  int deals = 0;
+  KlondikeSpend sum;
+  int decided[KlondikeSpend::kPhases + 1] = {};
+  void add(const KlondikeSpend& s) {
+    ++deals;
+    for (int p = 0; p < KlondikeSpend::kPhases; ++p) {
+      sum.expansions[p] += s.expansions[p];
+      sum.seconds[p] += s.seconds[p];
+    }
+    ++decided[s.decidedBy];
+  }
+  void print(const char* group) const {
+    static const char* const kNames[] = {"beams", "greedy", "proof", "shortening"};
+    std::printf("# %s (%d):", group, deals);
+    for (int p = 0; p < KlondikeSpend::kPhases; ++p)
+      std::printf(" %s %.0f exp %.3f s decided %d;", kNames[p], deals ? sum.expansions[p] / double(deals) : 0,
+                  deals ? sum.seconds[p] / deals : 0, decided[p]);
+    std::printf(" none or before any search %d (per deal)\n", decided[KlondikeSpend::kPhases]);
+  }
 };
 
 const char* name(KlondikeVerdict v) {
@@ -74,6 +98,7 @@ int main(int argc, char** argv) {
       r.steps = a.steps;
       r.shortest = a.shortestProven;
       r.expansions = a.expansions;
+      r.spend = a.spend;
       if (plainBoards > 0) r.plain = KlondikePlainSearch(limits.wholeRunsOnly).solve(position, plainBoards);
     }
   };
@@ -87,7 +112,9 @@ int main(int argc, char** argv) {
   int full = 0;
   std::vector<int> steps;
   std::vector<double> cpu;
+  PhaseTotals byVerdict[3];
   for (const Row& r : rows) {
+    byVerdict[static_cast<int>(r.verdict)].add(r.spend);
     std::printf("%llu %s %d %lld%s%s\n", static_cast<unsigned long long>(r.deal), name(r.verdict), r.steps,
                 static_cast<long long>(r.expansions), plainBoards > 0 ? " plain=" : "", plainBoards > 0 ? name(r.plain) : "");
     solved += r.verdict == KlondikeVerdict::Solved;
@@ -124,6 +151,7 @@ int main(int argc, char** argv) {
   std::printf("# %d deals spent the whole budget: %.3f CPU s each on average, %.0f expansions per CPU second\n", full,
               full ? fullSeconds / full : 0, fullSeconds > 0 ? static_cast<double>(fullExpansions) / fullSeconds : 0);
   std::printf("# %d lines shown to be the shortest under the rules\n", shortest);
+  for (int v = 0; v < 3; ++v) byVerdict[v].print(name(static_cast<KlondikeVerdict>(v)));
   if (plainBoards > 0) std::printf("# plain search: %d decided by both, %d disagree\n", bothDecided, disagree);
   return disagree == 0 ? 0 : 1;
 }

@@ -11,7 +11,7 @@ KlondikeAnswer solveKlondikePosition(const KlondikePosition& position, const Klo
                                      const std::atomic<bool>* cancel) {
   KlondikeAnswer answer;
   const KlondikeDeal deal = makeKlondikeDeal(position);
-  KlondikeSolverOptions options = KlondikeSolverOptions::forDraw(position.draw);
+  KlondikeSolverOptions options = KlondikeSolverOptions::forJudging(position.draw);
   options.maxExpansions = limits.expansions;
   options.partialRuns = !limits.wholeRunsOnly;
   options.maxSteps = std::clamp(limits.maxSteps, 1, 60000);
@@ -21,6 +21,7 @@ KlondikeAnswer solveKlondikePosition(const KlondikePosition& position, const Klo
   KlondikeSolver solver(options);
   KlondikeSolveResult result = solver.solve(deal);
   answer.expansions = result.expansions;
+  answer.spend = result.spend;
   answer.cancelled = cancel && cancel->load(std::memory_order_relaxed);
   if (result.solved) {
     answer.verdict = KlondikeVerdict::Solved;

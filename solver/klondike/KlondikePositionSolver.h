@@ -5,6 +5,7 @@
 
 #include "solver/klondike/KlondikeMove.h"
 #include "solver/klondike/KlondikePosition.h"
+#include "solver/klondike/KlondikeSpend.h"
 
 namespace dealgen {
 
@@ -29,6 +30,7 @@ struct KlondikeAnswer {
   int steps = 0;
   bool shortestProven = false;  // a search showed that no line under the rules is shorter
   std::int64_t expansions = 0;
+  KlondikeSpend spend;  // the expansions and time of each search phase
   bool cancelled = false;
 };
 

@@ -237,6 +237,29 @@ KlondikeSolver::Run KlondikeSolver::proveLoss(const KlondikeRules& rules, std::i
   return run;
 }
 
+namespace {
+
+// Books the expansions and time since the last phase ended to the phase ending now.
+class PhaseClock {
+ public:
+  explicit PhaseClock(KlondikeSolveResult& result) : result_(result) {}
+  void end(KlondikeSpend::Phase phase, bool decided) {
+    const auto now = std::chrono::steady_clock::now();
+    result_.spend.expansions[phase] += result_.expansions - expansions_;
+    result_.spend.seconds[phase] += std::chrono::duration<double>(now - since_).count();
+    if (decided) result_.spend.decidedBy = phase;
+    since_ = now;
+    expansions_ = result_.expansions;
+  }
+
+ private:
+  KlondikeSolveResult& result_;
+  std::chrono::steady_clock::time_point since_ = std::chrono::steady_clock::now();
+  std::int64_t expansions_ = result_.expansions;
+};
+
+}  // namespace
+
 KlondikeSolveResult KlondikeSolver::solve(const KlondikeDeal& deal) {
   start_ = std::chrono::steady_clock::now();
   KlondikeRules rules(deal, options_.partialRuns);
@@ -259,15 +282,27 @@ KlondikeSolveResult KlondikeSolver::solve(const KlondikeDeal& deal) {
     return result;
   }
   int width = 0;
+  PhaseClock clock(result);
   Run best = solveByBeams(rules, result.expansions, width);
-  if (!best.solved && !best.exhausted) best = solveByPortfolio(rules, result.expansions, best.exhausted);
-  if (!best.solved && !best.exhausted) best = proveLoss(rules, result.expansions);
+  clock.end(KlondikeSpend::Beams, best.solved || best.exhausted);
+  if (!best.solved && !best.exhausted) {
+    best = solveByPortfolio(rules, result.expansions, best.exhausted);
+    clock.end(KlondikeSpend::Greedy, best.solved || best.exhausted);
+  }
+  if (!best.solved && !best.exhausted) {
+    best = proveLoss(rules, result.expansions);
+    clock.end(KlondikeSpend::Proof, best.solved || best.exhausted);
+  }
   result.exhausted = best.exhausted;
   if (!best.solved) return result;
   result.firstSolutionSteps = best.steps;
   if (!options_.shortenLines) best.steps = stepsOf(best.moves);
   if (options_.shortenLines || best.steps > options_.maxSteps) shortenLine(rules, best, width, result.expansions);
-  if (best.steps > options_.maxSteps) return result;  // a proof's win that no shortening brought within the bound
+  clock.end(KlondikeSpend::Shortening, false);
+  if (best.steps > options_.maxSteps) {  // a proof's win that no shortening brought within the bound
+    result.spend.decidedBy = KlondikeSpend::kPhases;
+    return result;
+  }
   result.solved = true;
   result.shortestProven = best.shortest;
   result.steps = best.steps;
@@ -288,6 +323,16 @@ KlondikeSolverOptions KlondikeSolverOptions::forDraw(int draw) {
   o.maxExpansions = 250000;
   o.proofShare = 0.85;
   o.proofOrder = {0, 3, 3, 1, 2, 1, 1};
+  return o;
+}
+
+// Under draw three the beams alone spend more than 15 % of a budget of about a second, so at
+// the library's split the greedy searches never run; they are cheap per expansion and solve
+// deals the beams and the proof leave in that time. Apart from forDraw: the library's files
+// stay as they are.
+KlondikeSolverOptions KlondikeSolverOptions::forJudging(int draw) {
+  KlondikeSolverOptions o = forDraw(draw);
+  if (draw != 1) o.proofShare = 0.55;
   return o;
 }
 

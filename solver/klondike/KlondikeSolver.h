@@ -11,6 +11,7 @@
 #include "solver/klondike/KlondikePacked.h"
 #include "solver/klondike/KlondikeRules.h"
 #include "solver/klondike/KlondikeSearchNode.h"
+#include "solver/klondike/KlondikeSpend.h"
 #include "solver/TranspositionTable.h"
 
 namespace dealgen {
@@ -63,8 +64,10 @@ struct KlondikeSolverOptions {
   // Set from another thread to stop the search soon: it then reports what it has.
   const std::atomic<bool>* cancel = nullptr;
 
-  // The searches tuned for draw one or draw three, with the default budgets.
+  // The searches tuned for draw one or draw three, with the default budgets (the library's).
   static KlondikeSolverOptions forDraw(int draw);
+  // The same with the budget split the position solver judges a board by.
+  static KlondikeSolverOptions forJudging(int draw);
   static std::vector<SearchWeights> drawOnePortfolio();
   static std::vector<SearchWeights> drawThreePortfolio();
 };
@@ -77,6 +80,7 @@ struct KlondikeSolveResult {
   int firstSolutionSteps = 0;
   bool shortestProven = false;  // no line of the solver's moves is shorter (a complete beam)
   std::int64_t expansions = 0;
+  KlondikeSpend spend;
 };
 
 // Best-first searches over the compact board with a transposition table.

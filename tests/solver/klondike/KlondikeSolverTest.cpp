@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "tests/solver/klondike/KlondikeTestDeals.h"
 #include "tools/dealgen/DealShuffler.h"
 #include "tools/dealgen/DealSolver.h"
@@ -63,6 +66,41 @@ TEST_P(KlondikeSolverDraw, RandomDealsGiveReplayableSolutionsWithinTheBudget) {
     EXPECT_EQ(checkKlondikeRecord(commaText(deal), commaText(actions), drawType(draw)), std::nullopt) << "deal " << n;
   }
   EXPECT_GT(solved, 0);
+}
+
+// Every expansion is booked to exactly one phase, and a verdict names the phase whose search
+// gave it (none when the board was decided before any search ran).
+TEST_P(KlondikeSolverDraw, SpendBooksEveryExpansionToAPhase) {
+  const int draw = GetParam();
+  KlondikeSolverOptions options = KlondikeSolverOptions::forDraw(draw);
+  options.maxExpansions = 30000;
+  options.shorteningExpansions = 3000;
+  KlondikeSolver solver(options);
+  DealShuffler shuffler(11);
+  std::vector<std::vector<std::uint8_t>> deals{testing::easyDeal(), testing::deadDeal()};
+  for (int n = 0; n < 8; ++n) deals.push_back(shuffler.deal(static_cast<std::uint64_t>(n), 52));
+  std::set<int> phasesSeen;
+  for (std::size_t i = 0; i < deals.size(); ++i) {
+    KlondikeSolveResult r = solver.solve(makeKlondikeDeal(deals[i], draw));
+    const KlondikeSpend& spend = r.spend;
+    std::int64_t booked = 0;
+    for (std::int64_t e : spend.expansions) booked += e;
+    EXPECT_EQ(booked, r.expansions) << "deal " << i;
+    const bool decided = r.solved || r.exhausted;
+    phasesSeen.insert(spend.decidedBy);
+    if (!decided) {
+      EXPECT_EQ(spend.decidedBy, KlondikeSpend::kPhases) << "deal " << i;
+    } else if (spend.decidedBy == KlondikeSpend::kPhases) {
+      EXPECT_EQ(r.expansions, 0) << "deal " << i;  // trivially won, or stuck cards at the root
+    } else {
+      EXPECT_NE(spend.decidedBy, KlondikeSpend::Shortening) << "deal " << i;
+      EXPECT_GT(spend.expansions[spend.decidedBy], 0) << "deal " << i;
+    }
+    if (r.exhausted) {
+      EXPECT_EQ(spend.expansions[KlondikeSpend::Shortening], 0) << "deal " << i;
+    }
+  }
+  EXPECT_TRUE(phasesSeen.count(KlondikeSpend::Beams));  // the easy deal at least
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, KlondikeSolverDraw, ::testing::Values(1, 3));
